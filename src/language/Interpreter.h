@@ -1,0 +1,74 @@
+// The language's state: evaluation stack, variables, scratch values, script
+// state and the tokenizer's reusable buffers. One instance per Program; a
+// test makes a fresh one. Everything higher up is reached through
+// LanguageHost, which the Program implements.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "language/ErrorCode.h"
+#include "language/LanguageHost.h"
+#include "language/Token.h"
+#include "values/Matrix.h"
+
+constexpr int VariableNameChars = 12;  // 10 characters, terminator, spare
+using VariableName = std::array<char16_t, VariableNameChars>;
+
+// Global variables: 100 names, 105 value records (zero-filled when made).
+struct VariableTable {
+    static constexpr int MaxNames = 100;
+    static constexpr int ValueSlots = 105;
+    std::array<VariableName, MaxNames> varNames{};
+    std::array<Matrix, ValueSlots> varValues{};
+    int16_t varCount = 0;
+};
+
+// A workspace function's local names and, while a call runs, its values:
+// slots 0-5 are x y z a b c, slot 6+k the k-th declared name.
+struct LocalTable {
+    std::vector<VariableName> names;
+    Matrix* values = nullptr;  // 6 + names.size() records, or null between calls
+};
+
+// Variable indexes carried in token operands.
+namespace var {
+constexpr int LocalBase = 4096;     // bit 12: local slot index - 4096
+constexpr int LocalNamed = 4102;    // first declared local name
+constexpr int NotFound = 8192;
+}  // namespace var
+
+struct Interpreter {
+    static constexpr int StackSlots = 90;
+    static constexpr int StackBase = 4;    // top == 4: empty; first value in slot 5
+    static constexpr int StackLimit = 80;  // top must stay below this
+
+    Interpreter();
+    ~Interpreter();
+    Interpreter(const Interpreter&) = delete;
+    Interpreter& operator=(const Interpreter&) = delete;
+
+    // Evaluator.
+    std::array<Matrix, StackSlots> stack{};
+    uint16_t top = StackBase;
+    bool elementWise = false;
+    bool roundResults = false;  // mirrors the current format slot
+    Matrix scratch{};           // results of I, zero, mat, literals, eval, extract
+    Matrix ansScratch{};        // the previous answer when it is subscripted
+
+    // Script state shared with the script runner.
+    int16_t nextBlock = -1;
+    bool loopFlag = false;
+    Matrix* returnHolder = nullptr;
+
+    // Variables; `locals` is the active local table, if any.
+    VariableTable variables;
+    LocalTable* locals = nullptr;
+
+    // Tokenizer buffers, made once and reused by every call.
+    std::array<char16_t, 220> workBuffer{};
+    std::array<Token, 204> scratchTokens{};
+
+    // Never null: a NullLanguageHost until a Program wires its own.
+    LanguageHost* host;
+};

@@ -1,0 +1,6 @@
+#include "language/LanguageHost.h"
+
+LanguageHost& nullLanguageHost() {
+    static LanguageHost host;
+    return host;
+}
