@@ -1,0 +1,3 @@
+#include "language/TokenDump.h"
+
+std::string dumpTokens(const Token*) { return {}; }

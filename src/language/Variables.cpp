@@ -1,0 +1,97 @@
+#include "language/Variables.h"
+
+namespace {
+
+constexpr int MaxNameChars = 10;
+constexpr char16_t LocalLetters[] = u"xyzabc";
+constexpr int LocalLetterCount = 6;
+
+bool sameName(const char16_t* a, const char16_t* b) {
+    for (int i = 0;; ++i) {
+        if (a[i] != b[i]) return false;
+        if (a[i] == 0) return true;
+    }
+}
+
+// Copies at most MaxNameChars characters and terminates the slot.
+void storeName(VariableName& slot, const char16_t* name) {
+    slot.fill(0);
+    for (int i = 0; i < MaxNameChars && name[i]; ++i) slot[i] = name[i];
+}
+
+}  // namespace
+
+int findVariable(Interpreter& in, const char16_t* name) {
+    if (!name || !name[0]) return var::NotFound;
+    if (in.locals) {
+        if (name[1] == 0)
+            for (int k = 0; k < LocalLetterCount; ++k)
+                if (name[0] == LocalLetters[k]) return var::LocalBase + k;
+        const auto& names = in.locals->names;
+        for (size_t k = 0; k < names.size(); ++k)
+            if (sameName(names[k].data(), name)) return var::LocalNamed + int(k);
+    }
+    const VariableTable& t = in.variables;
+    for (int k = 0; k < t.varCount && k < VariableTable::MaxNames; ++k)
+        if (sameName(t.varNames[k].data(), name)) return k;
+    return var::NotFound;
+}
+
+int addVariable(Interpreter& in, char16_t* name, LocalTable* local) {
+    if (!name || !name[0]) return 0;
+    int length = 0;
+    while (name[length]) ++length;
+    if (length > MaxNameChars) name[MaxNameChars] = 0;
+    if (local) {
+        VariableName slot;
+        storeName(slot, name);
+        local->names.push_back(slot);
+        return var::LocalNamed + int(local->names.size()) - 1;
+    }
+    VariableTable& t = in.variables;
+    int index = t.varCount;
+    if (index < 0) index = 0;
+    if (index >= VariableTable::MaxNames) index = VariableTable::MaxNames - 1;
+    storeName(t.varNames[index], name);
+    t.varCount = int16_t(index + 1);
+    // A full table keeps reusing its last slot for every new name.
+    if (t.varCount >= VariableTable::MaxNames) {
+        t.varCount = VariableTable::MaxNames - 1;
+        return VariableTable::MaxNames - 1;
+    }
+    return index;
+}
+
+Matrix* resolveVariable(Interpreter& in, int index) {
+    if (index >= 0 && index < VariableTable::ValueSlots && !(index & var::LocalBase))
+        return &in.variables.varValues[index];
+    if (index >= var::LocalBase && index < var::NotFound) {
+        LocalTable* local = in.locals;
+        if (!local || !local->values) return nullptr;
+        size_t slot = size_t(index - var::LocalBase);
+        if (slot >= LocalLetterCount + local->names.size()) return nullptr;
+        return &local->values[slot];
+    }
+    return nullptr;
+}
+
+Matrix* readableVariable(Interpreter& in, int index) {
+    Matrix* r = resolveVariable(in, index);
+    if (r && (r->capacity == 0 || r->type == MATRIX_EMPTY)) copyValMatrix(r, 0.0, 0.0);
+    return r;
+}
+
+void resetVariables(Interpreter& in) {
+    static constexpr const char16_t* Initial[] = {u"sX", u"sY", u"x", u"y", u"z", u"t"};
+    constexpr int InitialCount = 6;
+    VariableTable& t = in.variables;
+    for (int k = 0; k < VariableTable::ValueSlots; ++k) {
+        if (k < InitialCount)
+            copyValMatrix(&t.varValues[k], 0.0, 0.0);
+        else
+            copyMatMatrix(&t.varValues[k], nullptr);
+    }
+    for (auto& name : t.varNames) name.fill(0);
+    for (int k = 0; k < InitialCount; ++k) storeName(t.varNames[k], Initial[k]);
+    t.varCount = InitialCount;
+}
