@@ -16,7 +16,7 @@ void release(Matrix* m) {
 
 bool reserve(Matrix* m, size_t cells) {
     if (cells == 0) cells = 1;
-    if (cells > UINT32_MAX) return false;
+    if (cells > SUMORA_MAX_ELEMENTS) return false;
     if (m->re && m->im && m->capacity >= cells) return true;
     auto* re = static_cast<double*>(std::malloc(cells * sizeof(double)));
     auto* im = static_cast<double*>(std::malloc(cells * sizeof(double)));
@@ -30,6 +30,32 @@ bool reserve(Matrix* m, size_t cells) {
     m->im = im;
     m->capacity = static_cast<uint32_t>(cells);
     return true;
+}
+
+bool CellBuffer::allocate(size_t n) {
+    std::free(re);
+    std::free(im);
+    re = im = nullptr;
+    cells = 0;
+    if (n == 0) n = 1;
+    if (n > SUMORA_MAX_ELEMENTS) return false;
+    re = static_cast<double*>(std::malloc(n * sizeof(double)));
+    im = static_cast<double*>(std::malloc(n * sizeof(double)));
+    if (!re || !im) return false;
+    cells = n;
+    return true;
+}
+
+void CellBuffer::giveTo(Matrix* m, uint16_t rows, uint16_t cols, int16_t type) {
+    release(m);
+    m->re = re;
+    m->im = im;
+    m->capacity = static_cast<uint32_t>(cells);
+    m->rows = rows;
+    m->cols = cols;
+    m->type = type;
+    re = im = nullptr;
+    cells = 0;
 }
 
 size_t stringLength(const MatrixChar* text) {

@@ -1,0 +1,84 @@
+// LU factorisation through LAPACKE (OpenBLAS). Kept apart from the Eigen code
+// so that the two LAPACK declarations never meet in one file.
+#include "values/MatrixLu.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+// LAPACK's complex type is layout-compatible with std::complex; say so before
+// the header picks C99 _Complex.
+#define lapack_complex_float std::complex<float>
+#define lapack_complex_double std::complex<double>
+#include <lapacke.h>
+
+namespace matrix_lu {
+
+void gather(const double* re, const double* im, size_t count, std::vector<Complex>& out) {
+    out.resize(count);
+    for (size_t i = 0; i < count; ++i) out[i] = Complex(re[i], im[i]);
+}
+
+void scatter(const Complex* in, size_t count, double* re, double* im) {
+    for (size_t i = 0; i < count; ++i) {
+        re[i] = in[i].real();
+        im[i] = in[i].imag();
+    }
+}
+
+MatrixResult factor(const Matrix* m, Factors& f) {
+    const int n = m->rows;
+    const size_t count = size_t(n) * n;
+    f.n = n;
+    f.lu.resize(count);
+    double largest = 0;
+    for (size_t i = 0; i < count; ++i) {
+        f.lu[i] = Complex(m->re[i], m->im[i]);
+        largest = std::max(largest, std::abs(f.lu[i]));
+    }
+    f.pivots.resize(n);
+    lapack_int info = LAPACKE_zgetrf_work(LAPACK_COL_MAJOR, n, n, f.lu.data(), n, f.pivots.data());
+    if (info < 0) return MATRIX_LU_FAILED;
+    if (info > 0 || !(largest > 0)) return MATRIX_SINGULAR;
+    const double tiny = n * DBL_EPSILON * largest;
+    for (int k = 0; k < n; ++k)
+        if (std::abs(f.lu[size_t(k) * n + k]) <= tiny) return MATRIX_SINGULAR;
+    return MATRIX_OK;
+}
+
+Complex determinant(const Factors& f) {
+    Complex mantissa = 1.0;
+    long exponent = 0;
+    for (int k = 0; k < f.n; ++k) {
+        mantissa *= f.lu[size_t(k) * f.n + k];
+        if (f.pivots[k] != k + 1) mantissa = -mantissa;
+        double size = std::max(std::abs(mantissa.real()), std::abs(mantissa.imag()));
+        if (size == 0 || !std::isfinite(size)) return mantissa;
+        int e = 0;
+        std::frexp(size, &e);
+        mantissa = Complex(std::ldexp(mantissa.real(), -e), std::ldexp(mantissa.imag(), -e));
+        exponent += e;
+    }
+    exponent = std::clamp(exponent, -100000L, 100000L);
+    return Complex(std::ldexp(mantissa.real(), int(exponent)), std::ldexp(mantissa.imag(), int(exponent)));
+}
+
+MatrixResult invert(Factors& f) {
+    const int n = f.n;
+    Complex query;
+    if (LAPACKE_zgetri_work(LAPACK_COL_MAJOR, n, f.lu.data(), n, f.pivots.data(), &query, -1) != 0)
+        return MATRIX_LU_FAILED;
+    std::vector<Complex> work(std::max<size_t>(size_t(query.real()), size_t(n)));
+    lapack_int info = LAPACKE_zgetri_work(LAPACK_COL_MAJOR, n, f.lu.data(), n, f.pivots.data(),
+                                          work.data(), lapack_int(work.size()));
+    if (info > 0) return MATRIX_SINGULAR;
+    return info == 0 ? MATRIX_OK : MATRIX_LU_FAILED;
+}
+
+MatrixResult solve(const Factors& f, Complex* rhs, int nrhs) {
+    lapack_int info = LAPACKE_zgetrs_work(LAPACK_COL_MAJOR, 'N', f.n, nrhs, f.lu.data(), f.n,
+                                          f.pivots.data(), rhs, f.n);
+    return info == 0 ? MATRIX_OK : MATRIX_LU_FAILED;
+}
+
+}  // namespace matrix_lu

@@ -1,0 +1,45 @@
+// Complex LU factorisation with partial pivoting (LAPACK zgetrf), shared by
+// the inverse, the determinant and right division. Internal to the library.
+//
+// The record's row-major cells are gathered unchanged into one interleaved
+// column-major buffer, which LAPACK therefore sees as the TRANSPOSE A^T. That
+// costs nothing: det(A^T) = det(A), the column-major inverse of A^T is the
+// row-major inverse of A, and A / B solves B^T X^T = A^T, whose column-major
+// right-hand side is again A's row-major cells.
+//
+// Singularity: a matrix is treated as singular when a pivot |u_kk| is at or
+// below n * DBL_EPSILON * max|a_ij| — zero within the rounding of the
+// factorisation itself (an exactly zero pivot included). Such a matrix has no
+// inverse worth showing at double precision.
+#pragma once
+#include <complex>
+#include <vector>
+
+#include "values/Matrix.h"
+
+namespace matrix_lu {
+
+using Complex = std::complex<double>;
+
+struct Factors {
+    int n = 0;
+    std::vector<Complex> lu;   // n*n, column-major factors of A^T
+    std::vector<int> pivots;   // LAPACK's 1-based row interchanges
+};
+
+// Interleaves the first count cells of re/im into out (resized to count).
+void gather(const double* re, const double* im, size_t count, std::vector<Complex>& out);
+// Writes count interleaved values back into split arrays.
+void scatter(const Complex* in, size_t count, double* re, double* im);
+
+// Factors the square numeric record m. 0, or 53 when singular (see above).
+MatrixResult factor(const Matrix* m, Factors& f);
+// Determinant from the factors, scaled on the way so that a representable
+// result is not lost to an intermediate overflow or underflow.
+Complex determinant(const Factors& f);
+// Replaces the factors by the inverse (column-major of A^T = row-major of A^-1).
+MatrixResult invert(Factors& f);
+// Solves A^T Y = B for nrhs column-major right-hand sides (leading dimension n), in place.
+MatrixResult solve(const Factors& f, Complex* rhs, int nrhs);
+
+}  // namespace matrix_lu
