@@ -1,0 +1,8 @@
+#include "platform/Executable.h"
+
+std::filesystem::path executableFolder() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return exe.parent_path();
+}

@@ -1,0 +1,44 @@
+// Loading shared objects (Libraries, the matrix library) and looking up their
+// exported functions: the handheld's LoadLibrary / GetProcAddress.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class DeviceFileSystem;
+
+class Module {
+public:
+    Module() = default;
+    ~Module() { unload(); }
+    Module(Module&& other) noexcept;
+    Module& operator=(Module&& other) noexcept;
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    // Loads the file at a host path with every symbol bound now and kept
+    // local (RTLD_NOW | RTLD_LOCAL). A relative path is taken from the current
+    // folder, never searched for on the library path. On failure isLoaded()
+    // is false and error() says why (the loader's own message).
+    static Module load(const std::filesystem::path& hostPath);
+    // The same for a device path ("\Program Files\Sumora\Trig.dll").
+    static Module load(const DeviceFileSystem& files, std::u16string_view devicePath);
+
+    bool isLoaded() const { return handle_ != nullptr; }
+    // Why the last load or lookup failed; empty after success.
+    const std::string& error() const { return error_; }
+
+    // The address of an exported symbol, or nullptr (error() then says why).
+    void* symbol(const char* name);
+    template <class Function>
+    Function function(const char* name) {
+        return reinterpret_cast<Function>(symbol(name));
+    }
+
+    // Unloads the module; symbols taken from it must not be used afterwards.
+    void unload();
+
+private:
+    void* handle_ = nullptr;
+    std::string error_;
+};
