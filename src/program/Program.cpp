@@ -1,0 +1,110 @@
+#include "program/Program.h"
+
+#include "workspace/AnswerClipboard.h"
+#include "workspace/CompactVariables.h"
+
+Program::Program(DeviceFileSystem files, Ui* ui)
+    : files_(std::move(files)),
+      scriptDirectory_(files_.documentsDirectory()),
+      ownMetrics_(&formats_),
+      ui_(ui ? ui : &ownUi_),
+      editLine_(&ownEditLine_),
+      metrics_(&ownMetrics_) {
+    interp_.host = this;
+    applyFormatSettings();
+}
+
+Program::~Program() {
+    // The blocks go before the Interpreter; nothing may call back into this
+    // host while the members are taken down.
+    interp_.host = &nullLanguageHost();
+}
+
+void Program::setUi(Ui* ui) { ui_ = ui ? ui : &ownUi_; }
+void Program::setEditLine(EditLine* editLine) { editLine_ = editLine ? editLine : &ownEditLine_; }
+void Program::setListMetrics(ListMetrics* metrics) { metrics_ = metrics ? metrics : &ownMetrics_; }
+
+void Program::applyFormatSettings() {
+    applyFormat(formats_);
+    interp_.roundResults = formats_.currentSlot().roundResults;
+}
+
+ListContext Program::listContext() {
+    return ListContext{list_, interp_, *editLine_, *metrics_, *ui_, undo_, scriptAborted_, rpnMode_};
+}
+
+bool Program::commitEditLine(int form) {
+    ListContext cx = listContext();
+    return ::commitEditLine(cx, form);
+}
+
+void Program::evaluateAllBlocks() {
+    ListContext cx = listContext();
+    ::evaluateAllBlocks(cx);
+}
+
+void Program::insertBlock() {
+    ListContext cx = listContext();
+    ::insertBlock(cx, list_.activeIndex);
+}
+
+void Program::deleteBlock() {
+    ListContext cx = listContext();
+    ::deleteBlock(cx, list_.activeIndex);
+}
+
+void Program::deleteBlocksAbove() {
+    ListContext cx = listContext();
+    ::deleteBlocksAbove(cx, list_.activeIndex);
+}
+
+void Program::deleteBlocksBelow() {
+    ListContext cx = listContext();
+    ::deleteBlocksBelow(cx, list_.activeIndex);
+}
+
+void Program::copyToHeld() { ::copyToHeld(list_, list_.activeIndex, held_); }
+
+void Program::pasteFromHeld() {
+    ListContext cx = listContext();
+    ::pasteFromHeld(cx, list_.activeIndex, held_.get());
+}
+
+void Program::copyAnswerToClipboard(int i, bool degrees) {
+    ::copyAnswerToClipboard(*ui_, formats_, list_, i, degrees);
+}
+
+void Program::compactVariables() {
+    std::vector<Block*> blocks;
+    for (auto& b : list_.blocks) blocks.push_back(b.get());
+    for (int k = 0; k < FunctionBlockTable::Slots; ++k) blocks.push_back(functions_.at(k));
+    blocks.push_back(held_.get());
+    ::compactVariables(interp_, blocks);
+}
+
+void Program::clearBlocks() {
+    list_.reset();
+    editLine_->setText(u"");
+    undo_.clear();
+    metrics_->updateScrollBar();
+    ui_->requestRepaint();
+}
+
+int Program::findFunctionBlock(const char16_t* name, int* paramCount) {
+    return functions_.find(name, paramCount);
+}
+
+bool Program::functionBlock(int slot, FunctionBlockView& view) {
+    return functions_.view(slot, view);
+}
+
+const Matrix* Program::blockAnswer(int i) {
+    const Block* b = list_.at(i);
+    return b ? b->answer : nullptr;
+}
+
+bool Program::workspaceFileExists(const char16_t* name) {
+    if (!name || !name[0]) return false;
+    const std::u16string path = scriptDirectory_ + name + u".suw";
+    return files_.exists(path) && !files_.isFolder(path);
+}
