@@ -28,21 +28,28 @@ void scatter(const Complex* in, size_t count, double* re, double* im) {
 
 MatrixResult factor(const Matrix* m, Factors& f) {
     const int n = m->rows;
-    const size_t count = size_t(n) * n;
     f.n = n;
-    f.lu.resize(count);
-    double largest = 0;
-    for (size_t i = 0; i < count; ++i) {
-        f.lu[i] = Complex(m->re[i], m->im[i]);
-        largest = std::max(largest, std::abs(f.lu[i]));
+    f.lu.resize(size_t(n) * n);
+    // rowSize[k]: the largest magnitude in row k of A, i.e. column k of the
+    // A^T that LAPACK factors. Scaling that column scales pivot u_kk alike
+    // and changes no pivoting choice, so |u_kk| / rowSize[k] is the pivot of
+    // the row-equilibrated matrix.
+    std::vector<double> rowSize(n, 0.0);
+    for (int k = 0; k < n; ++k) {
+        const size_t base = size_t(k) * n;
+        for (int j = 0; j < n; ++j) {
+            f.lu[base + j] = Complex(m->re[base + j], m->im[base + j]);
+            rowSize[k] = std::max(rowSize[k], std::abs(f.lu[base + j]));
+        }
+        if (!(rowSize[k] > 0)) return MATRIX_SINGULAR;  // a zero row (or NaN)
     }
     f.pivots.resize(n);
     lapack_int info = LAPACKE_zgetrf_work(LAPACK_COL_MAJOR, n, n, f.lu.data(), n, f.pivots.data());
     if (info < 0) return MATRIX_LU_FAILED;
-    if (info > 0 || !(largest > 0)) return MATRIX_SINGULAR;
-    const double tiny = n * DBL_EPSILON * largest;
+    if (info > 0) return MATRIX_SINGULAR;
+    const double tiny = n * DBL_EPSILON;
     for (int k = 0; k < n; ++k)
-        if (std::abs(f.lu[size_t(k) * n + k]) <= tiny) return MATRIX_SINGULAR;
+        if (std::abs(f.lu[size_t(k) * n + k]) <= tiny * rowSize[k]) return MATRIX_SINGULAR;
     return MATRIX_OK;
 }
 

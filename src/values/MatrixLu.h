@@ -8,9 +8,11 @@
 // right-hand side is again A's row-major cells.
 //
 // Singularity: a matrix is treated as singular when a pivot |u_kk| is at or
-// below n * DBL_EPSILON * max|a_ij| — zero within the rounding of the
-// factorisation itself (an exactly zero pivot included). Such a matrix has no
-// inverse worth showing at double precision.
+// below n * DBL_EPSILON * max_j |a_kj| — zero, within the rounding of the
+// factorisation, relative to the size of A's row k (an exactly zero pivot or a
+// zero row included). Measuring against the row rather than the whole matrix
+// keeps the test independent of row scaling: diag(1e200, 1e-200) is regular,
+// [0.1,0.2;0.3,0.6] (whose rounding leaves a pivot of ~1e-17) is singular.
 #pragma once
 #include <complex>
 #include <vector>

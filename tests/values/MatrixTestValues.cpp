@@ -1,5 +1,7 @@
 #include "MatrixTestValues.h"
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -130,3 +132,15 @@ std::string describe(const Matrix* m) {
 }
 
 }  // namespace matrix_test
+
+namespace {
+// One BLAS thread for the tests: ctest runs many test programs at once, and
+// OpenBLAS's spinning worker threads on a busy machine make small
+// factorisations thousands of times slower. Looked up at run time because the
+// tests do not link OpenBLAS themselves.
+const bool kSingleThreadedBlas = [] {
+    using SetThreads = void (*)(int);
+    if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))) set(1);
+    return true;
+}();
+}  // namespace
