@@ -146,6 +146,8 @@ std::optional<DeviceFileSystem::Resolved> DeviceFileSystem::resolveParts(const D
 }
 
 fs::path DeviceFileSystem::chosen(const Resolved& r) const {
+    // A mount point is always the user's folder, even before it exists.
+    if (r.virtualFolder) return r.primary;
     if (!hostExists(r.primary) && r.layer && hostExists(*r.layer)) return *r.layer;
     return r.primary;
 }
