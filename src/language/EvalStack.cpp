@@ -1,0 +1,52 @@
+#include "language/EvalStack.h"
+
+namespace eval {
+
+size_t textLength(const Matrix& m) {
+    if (!isString(m)) return 0;
+    const char16_t* text = textOf(m);
+    size_t limit = size_t(m.capacity) * 4;  // characters the storage can hold
+    size_t n = 0;
+    while (n < limit && text[n]) ++n;
+    return n;
+}
+
+ErrorCode assignCopy(Matrix& dst, const Matrix* src) {
+    if (!src || src->type == MATRIX_EMPTY || src->capacity == 0) return copyValMatrix(&dst, 0.0, 0.0);
+    return copyMatMatrix(&dst, src);
+}
+
+namespace {
+bool roomForPush(const Interpreter& in) { return int(in.top) + 1 < Interpreter::StackSlots; }
+}  // namespace
+
+ErrorCode pushNumber(Interpreter& in, double re, double im) {
+    if (!roomForPush(in)) return err::StackOverflow;
+    ++in.top;
+    return copyValMatrix(&topSlot(in), re, im);
+}
+
+ErrorCode pushCopy(Interpreter& in, const Matrix* src) {
+    if (!roomForPush(in)) return err::StackOverflow;
+    ++in.top;
+    return assignCopy(topSlot(in), src);
+}
+
+ErrorCode pushText(Interpreter& in, const char16_t* text) {
+    if (!roomForPush(in)) return err::StackOverflow;
+    ++in.top;
+    return copyStrMatrix(&topSlot(in), text);
+}
+
+ErrorCode readCount(const Interpreter& in, int& count) {
+    if (!hasValues(in, 1)) return err::NotEnoughParameters;
+    double x;
+    if (!realOf(in.stack[in.top], x)) return err::InvalidParameter;
+    count = truncToInt(x);
+    if (count < 0) return err::WrongParameterCount;
+    // The values below the count occupy slots 5..top-1.
+    if (count > int(in.top) - FirstValueSlot) return err::NotEnoughParameters;
+    return err::None;
+}
+
+}  // namespace eval

@@ -1,0 +1,254 @@
+// The evaluation loop, the per-token dispatcher and the core tokens.
+#include "language/Evaluator.h"
+
+#include <array>
+#include <iterator>
+#include <new>
+
+#include "language/Assignment.h"
+#include "language/Builtins.h"
+#include "language/EvalCalls.h"
+#include "language/EvalStack.h"
+#include "language/Statements.h"
+
+using eval::hasValues;
+using eval::topSlot;
+
+namespace {
+
+// ---- core tokens -----------------------------------------------------------
+
+ErrorCode pushLiteral(Interpreter& in, const Token& token, bool) {
+    return eval::pushNumber(in, token.operand.number);
+}
+
+ErrorCode pushImaginaryUnit(Interpreter& in, const Token&, bool) { return eval::pushNumber(in, 0.0, 1.0); }
+
+ErrorCode pushString(Interpreter& in, const Token& token, bool) {
+    return eval::pushText(in, token.operand.text);
+}
+
+template <MatrixResult (*Operation)(Matrix*, const Matrix*, uint8_t)>
+ErrorCode arithmetic(Interpreter& in, const Token&, bool) {
+    if (!hasValues(in, 2)) return err::NotEnoughParameters;
+    Matrix& right = topSlot(in);
+    --in.top;
+    return Operation(&topSlot(in), &right, in.elementWise ? 1 : 0);
+}
+
+ErrorCode negate(Interpreter& in, const Token&, bool) {
+    if (!hasValues(in, 1)) return err::NotEnoughParameters;
+    Matrix& v = topSlot(in);
+    // Negating the cells of a text would garble it.
+    if (!eval::isNumeric(v)) return err::UnsupportedType;
+    size_t n = eval::elementCount(v);
+    if (n > v.capacity) n = v.capacity;
+    // 0 - x rather than -x, so that negating 0 never shows as -0.
+    for (size_t i = 0; i < n; ++i) {
+        v.re[i] = 0.0 - v.re[i];
+        v.im[i] = 0.0 - v.im[i];
+    }
+    return err::None;
+}
+
+ErrorCode nothing(Interpreter&, const Token&, bool) { return err::None; }
+
+ErrorCode workspaceCall(Interpreter& in, const Token& token, bool) {
+    return eval::callWorkspace(in, token, false);
+}
+
+// ---- dispatch table --------------------------------------------------------
+
+struct Entry {
+    TokenCode code;
+    TokenHandler handler;
+};
+
+constexpr Entry Entries[] = {
+    {tc::Number, pushLiteral},
+    {tc::ImaginaryUnit, pushImaginaryUnit},
+    {tc::String, pushString},
+    {tc::Variable, handlers::readVariable},
+    {tc::Add, arithmetic<addMatrix>},
+    {tc::Subtract, arithmetic<subMatrix>},
+    {tc::Multiply, arithmetic<multMatrix>},
+    {tc::Divide, arithmetic<divMatrix>},
+    {tc::Negate, negate},
+    {tc::NegateHigh, negate},
+    {tc::ElementWise, nothing},
+    {tc::Ans, handlers::answer},
+    {tc::AnsBack, handlers::answerBack},
+    {tc::AnswerText, handlers::answerText},
+    {tc::WholeRange, handlers::wholeRange},
+    {tc::Range, handlers::range},
+    {tc::IndexRange, handlers::indexRange},
+    {tc::Extract, handlers::extractRange},
+    {tc::SubscriptRead, handlers::subscriptRead},
+    {tc::Assign, handlers::assign},
+    {tc::Mat, handlers::mat},
+    {tc::MatrixLiteral, handlers::matrixLiteral},
+    {tc::Round, handlers::round},
+    {tc::Inv, handlers::inv},
+    {tc::Det, handlers::det},
+    {tc::Transpose, handlers::transpose},
+    {tc::Eval, handlers::evalText},
+    {tc::Re, handlers::realPart},
+    {tc::Im, handlers::imagPart},
+    {tc::Identity, handlers::identity},
+    {tc::Rref, handlers::rref},
+    {tc::Zero, handlers::zero},
+    {tc::Save, handlers::save},
+    {tc::Load, handlers::load},
+    {tc::For, handlers::forStatement},
+    {tc::Return, handlers::returnStatement},
+    {tc::While, handlers::whileStatement},
+    {tc::Else, handlers::elseStatement},
+    {tc::If, handlers::ifStatement},
+    {tc::EndStatement, handlers::endStatement},
+    {tc::Local, handlers::declaration},
+    {tc::Func, handlers::funcStatement},
+    {tc::Global, handlers::declaration},
+    {tc::ContIfGraphing, handlers::contIfGraphing},
+    {tc::WorkspaceCall, workspaceCall},
+};
+
+// Every built-in code is below 0x1400: a byte per code picks the entry
+// (0 = not a built-in), 5 KB that stay in cache.
+constexpr TokenCode TableSize = 0x1400;
+constexpr auto EntryIndex = [] {
+    std::array<uint8_t, TableSize> index{};
+    for (size_t i = 0; i < std::size(Entries); ++i) index[Entries[i].code] = uint8_t(i + 1);
+    return index;
+}();
+static_assert(std::size(Entries) < 255);
+
+// ---- nesting ---------------------------------------------------------------
+
+// Nested evaluations (function blocks calling themselves, eval, workspace
+// calls) are bounded explicitly as well: a function block without
+// parameters that names itself nests without taking a stack slot, and must
+// end with 13 rather than exhaust the machine stack. The bound is the number
+// of value slots, so the slot check usually fires first. The counter is per
+// thread because evaluation runs on one thread only.
+constexpr int MaxNesting = Interpreter::StackLimit - Interpreter::StackBase;
+thread_local int nesting = 0;
+
+struct NestingGuard {
+    bool ok;
+    NestingGuard() : ok(nesting < MaxNesting) { ++nesting; }
+    ~NestingGuard() { --nesting; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
+// Restores top and the element-wise flag however an entry point ends.
+struct SavedState {
+    Interpreter& in;
+    uint16_t top;
+    bool elementWise;
+    SavedState(Interpreter& i, const Token* tokens) : in(i), top(i.top), elementWise(i.elementWise) {
+        in.elementWise = tokens[0].code == tc::ElementWise;
+    }
+    ~SavedState() {
+        in.top = top;
+        in.elementWise = elementWise;
+    }
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+};
+
+ErrorCode stackCheck(const Interpreter& in) {
+    if (in.top < Interpreter::StackBase) return err::NotEnoughParameters;
+    if (in.top >= Interpreter::StackLimit) return err::StackOverflow;
+    return err::None;
+}
+
+bool roundsAfter(TokenCode code) {
+    unsigned c = tc::tokenClass(code);
+    return c == tc::Additive || c == tc::Function;
+}
+
+ErrorCode runTokens(Interpreter& in, const Token* tokens, bool degrees) {
+    for (const Token* t = tokens; t->code != tc::End; ++t) {
+        const TokenCode code = t->code;
+        ErrorCode error = tc::libraryNumber(code) ? eval::callLibrary(in, code, degrees)
+                                                  : executeToken(in, code, *t, degrees);
+        if (error) return error;
+        if ((error = stackCheck(in))) return error;
+        if (in.roundResults && roundsAfter(code) && eval::isNumeric(topSlot(in))) roundDigits(topSlot(in), 14);
+    }
+    return err::None;
+}
+
+// The final top value into result (rounded to 12 digits with the flag). A
+// top outside the value slots (left so by a Library) gives 0.
+void storeResult(Interpreter& in, Matrix* result) {
+    if (in.top < Interpreter::StackBase || in.top >= Interpreter::StackSlots) {
+        if (result) copyValMatrix(result, 0.0, 0.0);
+        return;
+    }
+    Matrix& value = topSlot(in);
+    if (in.roundResults && eval::isNumeric(value)) roundDigits(value, 12);
+    if (result && result != &value) eval::assignCopy(*result, &value);
+}
+
+}  // namespace
+
+ErrorCode executeToken(Interpreter& in, TokenCode code, const Token& token, bool degrees) {
+    if (code > 0xFFFFu) return err::None;  // a Library's code, or not a code at all
+    if (code & 0x8000u) return eval::callFunctionBlock(in, code, degrees);
+    if (code < TableSize)
+        if (uint8_t entry = EntryIndex[code]) return Entries[entry - 1].handler(in, token, degrees);
+    return err::None;
+}
+
+ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool degrees) {
+    if (!tokens) {
+        if (result) copyValMatrix(result, 0.0, 0.0);
+        return err::None;
+    }
+    if (in.top >= Interpreter::StackLimit) return err::StackOverflow;
+    NestingGuard nested;
+    if (!nested.ok) return err::StackOverflow;
+    SavedState saved(in, tokens);
+    try {
+        ErrorCode error = runTokens(in, tokens, degrees);
+        storeResult(in, result);
+        return error;
+    } catch (const std::bad_alloc&) {
+        return err::OutOfBounds;
+    }
+}
+
+int evaluateForGraph(Interpreter& in, void* sampleContext, void* plotRecords, int plotRecordCount,
+                     const Token* tokens, bool graphed, bool degrees) {
+    if (!tokens) return 0;
+    if (in.top >= Interpreter::StackLimit) return err::StackOverflow;
+    NestingGuard nested;
+    if (!nested.ok) return err::StackOverflow;
+    SavedState saved(in, tokens);
+    try {
+        for (const Token* t = tokens; t->code != tc::End; ++t) {
+            const TokenCode code = t->code;
+            if (unsigned library = tc::libraryNumber(code)) {
+                if (graphed && in.host->libraryGraph(in, sampleContext, plotRecords, plotRecordCount, library,
+                                                     uint16_t(code & 0xFFFFu), degrees))
+                    return -1;
+                eval::callLibrary(in, code, degrees);  // only its effect on the stack counts here
+            } else if (code == tc::WorkspaceCall) {
+                if (ErrorCode error = eval::callWorkspace(in, *t, true)) return error;
+            } else if (executeToken(in, code, *t, degrees)) {
+                return 0;
+            }
+            if (ErrorCode error = stackCheck(in)) return error;
+        }
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return err::OutOfBounds;
+    }
+}
+
+void shrinkStack(Interpreter& in) {
+    for (Matrix& slot : in.stack)
+        if (slot.capacity > 1) moveMatrix(&slot, nullptr);
+}

@@ -1,0 +1,23 @@
+// Run-time actions of the script statements. A statement only records where
+// the script runner continues (in.nextBlock, -1 to stop); its jump target is
+// the token's operand, filled in when the blocks are linked. RETURN and
+// CONTIFGRAPHING hand a value to in.returnHolder (when a call designated one).
+// Codes: 4 a new FOR variable name over 10 characters, 11 too few values,
+// 14 invalid parameter value (a FOR step of 0, a non-string name or
+// declaration, a condition that is not a number).
+#pragma once
+#include "language/ErrorCode.h"
+#include "language/Interpreter.h"
+#include "language/Token.h"
+
+namespace handlers {
+ErrorCode ifStatement(Interpreter&, const Token&, bool);
+ErrorCode elseStatement(Interpreter&, const Token&, bool);
+ErrorCode whileStatement(Interpreter&, const Token&, bool);
+ErrorCode endStatement(Interpreter&, const Token&, bool);
+ErrorCode forStatement(Interpreter&, const Token&, bool);
+ErrorCode returnStatement(Interpreter&, const Token&, bool);
+ErrorCode contIfGraphing(Interpreter&, const Token&, bool);
+ErrorCode declaration(Interpreter&, const Token&, bool);  // LOCAL and GLOBAL
+ErrorCode funcStatement(Interpreter&, const Token&, bool);
+}  // namespace handlers
