@@ -1,0 +1,50 @@
+// The work of "sumora-cli eval": lines of text committed one by one as
+// blocks of a fresh Program, as typing each and pressing EXE on the last
+// block would, and the outcome of every line for the report.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "format/FormatSettings.h"
+#include "program/Program.h"
+
+struct EvalOptions {
+    FormatCode format = 5;
+    bool polar = false;    // polarForm of the format slot
+    bool round = false;    // roundResults of the format slot
+    bool degrees = false;  // every block in degrees
+};
+
+// One input line after its commit.
+struct BlockOutcome {
+    std::u16string text;       // the line as committed
+    std::u16string header;     // the export header line ("--...R")
+    uint16_t state = 0;
+    std::u16string message;    // errorMessage of the state, when not 0
+    int type = 0;              // the answer's type 0-3
+    int rows = 0;
+    int cols = 0;
+    std::vector<std::u16string> cells;  // formatNumber of each element, row-major
+    std::vector<double> re, im;         // each element's parts (numeric answers)
+    std::u16string string;              // a string answer's text
+    std::u16string answerLines;         // the export answer lines, "\n" ends
+};
+
+// Puts the options into the Program's current format slot.
+void applyEvalOptions(Program& program, const EvalOptions& options);
+
+// Splits input into lines ("\n", a "\r" before it dropped; no line after a
+// final "\n"), commits each with form 0 and hands its outcome to `sink`
+// right away. Each outcome is taken just after its own commit: later lines
+// never change an earlier block, and past 101 blocks the list drops its
+// first blocks, so collecting at the end would lose them.
+void evaluateLines(Program& program, const EvalOptions& options, std::u16string_view input,
+                   const std::function<void(const BlockOutcome&)>& sink);
+
+// The default report entry of one outcome (UTF-8, "\n" line ends): the
+// export layout with answers, an error state showing one line of a tab,
+// "error ", the code, ": " and the message instead of answer lines.
+std::string textReportEntry(const BlockOutcome& outcome);
