@@ -1,0 +1,71 @@
+// Inverse and determinant of random complex matrices through the matrix
+// library's C entry points, on one BLAS thread (bench/matrix_numpy.py runs
+// the same work in numpy and prints the ratios).
+#include <dlfcn.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
+#include <benchmark/benchmark.h>
+
+#include "values/Matrix.h"
+
+namespace {
+
+// Entries uniform in [-1,1] + [-1,1]i, times `scale`.
+Matrix* randomMatrix(int n, double scale, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(-1, 1);
+    Matrix* m = newMatrix(uint16_t(n), uint16_t(n));
+    for (size_t i = 0; i < size_t(n) * n; ++i) {
+        m->re[i] = scale * u(rng);
+        m->im[i] = scale * u(rng);
+    }
+    return m;
+}
+
+// Each iteration copies the operand and inverts the copy, as the evaluator
+// does with a variable's value (numpy's inv also makes a new array).
+void BM_Inverse(benchmark::State& state) {
+    const int n = int(state.range(0));
+    Matrix* a = randomMatrix(n, 1.0, 42);
+    Matrix* work = newMatrix(0, 0);
+    for (auto _ : state) {
+        copyMatMatrix(work, a);
+        if (invMatrix(work) != MATRIX_OK) state.SkipWithError("invMatrix failed");
+        benchmark::DoNotOptimize(work->re[0]);
+    }
+    delMatrix(work);
+    delMatrix(a);
+}
+
+// Scaled by 1.5/sqrt(n) so that |det| (which grows like sqrt(n!)) stays representable.
+void BM_Determinant(benchmark::State& state) {
+    const int n = int(state.range(0));
+    Matrix* a = randomMatrix(n, 1.5 / std::sqrt(double(n)), 43);
+    double re = 0, im = 0;
+    for (auto _ : state) {
+        if (detMatrix(a, &re, &im) != MATRIX_OK || !std::isfinite(re)) state.SkipWithError("detMatrix failed");
+        benchmark::DoNotOptimize(re);
+    }
+    delMatrix(a);
+}
+
+BENCHMARK(BM_Inverse)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Determinant)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // OpenBLAS reads its environment when it is loaded, before main; the
+    // variable is for any child, the call sets the loaded library itself.
+    setenv("OPENBLAS_NUM_THREADS", "1", 1);
+    using SetThreads = void (*)(int);
+    if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))) set(1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
