@@ -156,7 +156,8 @@ TEST(WorkspaceEncode, OverlongTextsAreCutToWhatTheReaderKeeps) {
     ws.description = std::u16string(600, u'd');
     ws.blocks.push_back({std::u16string(300, u't'), std::u16string(50, u'n'), 0});
     WorkspaceRecord back;
-    ASSERT_EQ(decodeWorkspace(std::span(encodeWorkspace(ws)), {}, back), WorkspaceRead::Loaded);
+    auto bytes = encodeWorkspace(ws);
+    ASSERT_EQ(decodeWorkspace(bytes, {}, back), WorkspaceRead::Loaded);
     EXPECT_EQ(back.description, std::u16string(wsfile::DescriptionChars, u'd'));
     ASSERT_EQ(back.blocks.size(), 1u);
     EXPECT_EQ(back.blocks[0].text, std::u16string(wsfile::TextChars, u't'));
