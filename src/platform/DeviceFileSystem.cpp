@@ -74,9 +74,9 @@ DeviceFileSystem DeviceFileSystem::withRoot(fs::path root, fs::path bundledFolde
     // The documents folders are mounts of their own only so that they always
     // exist as folders, as on the handheld; they map by the plain rule.
     DeviceFileSystem d;
-    d.addMount(u"\\My Documents", root / "My Documents");
-    d.addMount(u"\\Storage\\My Documents", root / "Storage" / "My Documents");
-    d.addMount(u"\\Program Files\\Sumora", root / "Program Files" / "Sumora", std::move(bundledFolder));
+    d.addMount(u"\\My Documents", root / "My Documents", {}, root);
+    d.addMount(u"\\Storage\\My Documents", root / "Storage" / "My Documents", {}, root);
+    d.addMount(u"\\Program Files\\Sumora", root / "Program Files" / "Sumora", std::move(bundledFolder), root);
     d.addMount(u"\\", root);
     d.finishTable();
     return d;
@@ -93,10 +93,11 @@ DeviceFileSystem DeviceFileSystem::withFolders(fs::path documents, fs::path prog
     return d;
 }
 
-void DeviceFileSystem::addMount(std::u16string_view point, fs::path host, fs::path layer) {
+void DeviceFileSystem::addMount(std::u16string_view point, fs::path host, fs::path layer, fs::path fence) {
     Mount m;
     m.point = *parseDevicePath(point);
     m.host = normalFolder(host);
+    m.fence = fence.empty() ? m.host : normalFolder(fence);
     if (!layer.empty()) m.layer = normalFolder(layer);
     info_.push_back({joinDevicePath(m.point), m.host, m.layer});
     mounts_.push_back(std::move(m));
@@ -108,7 +109,7 @@ void DeviceFileSystem::finishTable() {
                      [](const Mount& a, const Mount& b) { return a.point.size() > b.point.size(); });
     for (auto& m : mounts_) {
         for (const auto& other : mounts_)
-            if (other.host != m.host && isWithinFolder(other.host, m.host)) m.reserved.push_back(other.host);
+            if (other.fence != m.fence && isWithinFolder(other.host, m.fence)) m.reserved.push_back(other.host);
         for (size_t k = 1; k <= m.point.size(); ++k) {
             DevicePathParts prefix(m.point.begin(), m.point.begin() + static_cast<long>(k));
             if (std::find(virtualFolders_.begin(), virtualFolders_.end(), prefix) == virtualFolders_.end())
@@ -132,13 +133,13 @@ std::optional<DeviceFileSystem::Resolved> DeviceFileSystem::resolveParts(const D
         if (!startsWith(parts, m.point)) continue;
         DevicePathParts rest(parts.begin() + static_cast<long>(m.point.size()), parts.end());
         auto names = utf8Names(rest);
-        auto primary = containedHostPath(m.host, names, m.reserved);
+        auto primary = containedHostPath(m.host, m.fence, names, m.reserved);
         if (!primary) return std::nullopt;
         Resolved r;
         r.mount = &m;
         r.parts = parts;
         r.primary = *primary;
-        if (!m.layer.empty()) r.layer = containedHostPath(m.layer, names, {});
+        if (!m.layer.empty()) r.layer = containedHostPath(m.layer, m.layer, names, {});
         r.virtualFolder = isVirtualFolder(parts);
         return r;
     }

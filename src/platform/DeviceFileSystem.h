@@ -22,10 +22,11 @@
 // Safety: a device path never reaches outside its mount. Relative paths, ".."
 // and "." (any all-dot name), empty components, "/", NUL and the other
 // characters the handheld forbade are refused by the parser; a symlink whose
-// target lies outside the mount's folder (or dangles) is refused; and a path
-// that would reach another mount's folder from inside this one (the device
-// folder lies inside the program folder) is refused. Refused paths give
-// nullopt / false / an empty find.
+// target lies outside the mount's folder (with a root: outside the root) or
+// dangles is refused; and a path that would reach another mount's folder from
+// inside this one (the device folder lies inside the program folder) is
+// refused. Refused paths give nullopt / false / an empty find; in a union a
+// bundled entry that is refused is simply not seen.
 //
 // Names are matched exactly, with case, as Linux does. The handheld matched
 // without case, but a fallback search would make two host files that differ
@@ -120,7 +121,8 @@ private:
         DevicePathParts point;
         std::filesystem::path host;
         std::filesystem::path layer;                 // read-only union layer or empty
-        std::vector<std::filesystem::path> reserved; // other mounts' folders inside `host`
+        std::filesystem::path fence;                 // symlinks must stay inside this folder
+        std::vector<std::filesystem::path> reserved; // other mounts' folders inside `fence`
     };
     // A checked device path: where it lives in the user's folder, and in the
     // read-only layer when the mount has one and the path is sound there.
@@ -133,7 +135,9 @@ private:
     };
 
     DeviceFileSystem() = default;
-    void addMount(std::u16string_view point, std::filesystem::path host, std::filesystem::path layer = {});
+    // `fence` defaults to `host`; with a root every mount is fenced by the root.
+    void addMount(std::u16string_view point, std::filesystem::path host, std::filesystem::path layer = {},
+                  std::filesystem::path fence = {});
     void finishTable();
 
     std::optional<Resolved> resolve(std::u16string_view devicePath) const;

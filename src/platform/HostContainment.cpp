@@ -32,9 +32,10 @@ bool isWithinFolder(const fs::path& inner, const fs::path& outer) {
     return true;
 }
 
-std::optional<fs::path> containedHostPath(const fs::path& root, const std::vector<std::string>& names,
+std::optional<fs::path> containedHostPath(const fs::path& root, const fs::path& fence,
+                                          const std::vector<std::string>& names,
                                           const std::vector<fs::path>& reserved) {
-    const fs::path rootReal = canonicalOrLexical(root);
+    const fs::path fenceReal = canonicalOrLexical(fence);
     fs::path p = root;
     bool existing = true;
     for (const auto& name : names) {
@@ -49,7 +50,7 @@ std::optional<fs::path> containedHostPath(const fs::path& root, const std::vecto
         if (ec) return std::nullopt;
         if (fs::is_symlink(st)) {
             fs::path target = fs::canonical(p, ec);
-            if (ec || !isWithinFolder(target, rootReal)) return std::nullopt;
+            if (ec || !isWithinFolder(target, fenceReal)) return std::nullopt;
         }
     }
     if (!reserved.empty()) {

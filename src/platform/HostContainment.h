@@ -10,10 +10,11 @@
 bool isWithinFolder(const std::filesystem::path& inner, const std::filesystem::path& outer);
 
 // root/names[0]/names[1]/... when every symlink met along it (as far as the
-// path exists) resolves to a place inside root, and the whole path does not
-// lie inside any of `reserved`. nullopt for a dangling or looping symlink, an
+// path exists) resolves to a place inside `fence` (root or a folder above
+// it), and the whole path does not lie inside any of `reserved`. nullopt for a dangling or looping symlink, an
 // escape, a reserved place, or a part that cannot be examined.
 std::optional<std::filesystem::path> containedHostPath(const std::filesystem::path& root,
+                                                       const std::filesystem::path& fence,
                                                        const std::vector<std::string>& names,
                                                        const std::vector<std::filesystem::path>& reserved);
 
