@@ -80,9 +80,11 @@ void delMatrix(Matrix* m);
 
 /* m becomes numeric rows x cols (type 2, or 1 for 1x1) with room for every
  * element; existing cells are kept only as raw storage, callers write the
- * cells they use. 56 when the storage cannot be had (m unchanged). */
+ * cells they use. 56 when rows*cols exceeds SUMORA_MAX_ELEMENTS or the
+ * storage cannot be had (m unchanged). NULL m does nothing. */
 MatrixResult resizeMatrix(Matrix* m, uint16_t rows, uint16_t cols);
-/* m becomes the string text (copied). NULL text gives the empty string. */
+/* m becomes the string text (copied), rows = cols = 1. NULL text gives the
+ * empty string. 56 past SUMORA_MAX_ELEMENTS cells (4 characters each). */
 MatrixResult copyStrMatrix(Matrix* m, const MatrixChar* text);
 /* dst becomes a deep copy of src. Does nothing (0) when dst is NULL; a NULL
  * or empty src makes dst empty. */
@@ -92,21 +94,54 @@ MatrixResult copyValMatrix(Matrix* m, double re, double im);
 /* Trims spare capacity; the value is unchanged. */
 MatrixResult packMatrix(Matrix* m);
 
-/* left <- left op right. See MatrixArithmetic.cpp for the shape rules:
- * scalar with anything broadcasts; equal shapes add/subtract element-wise;
- * * is the matrix product (element-wise with the flag); / is A*inv(B)
- * (element-wise with the flag, or by a scalar); + also joins two strings. */
+/* left <- left op right; right is never changed and may be left itself.
+ * On any failure left is unchanged. Terms: "s" a numeric 1x1 (type 1, or a
+ * type-2 1x1), "M" a numeric r x c, "str" a string, "empty" a null record, a
+ * type-0 record, one without storage or with fewer cells than rows*cols.
+ *
+ *   operands (either order)     + -            *               /
+ *   --------------------------  -------------  --------------  ------------------
+ *   empty with anything         55             55              55
+ *   str with str                + joins, - 55  55              55
+ *   str with s or M             51             51              51
+ *   s  op s                     element        element         element; 52 if right is 0
+ *   M  op s                     each element   each element    each element; 52 if s is 0
+ *   s  op M                     each element   each element    flag: s/each, 52 on a 0 element
+ *                                                              no flag: s*inv(M): 51 M not
+ *                                                              square, 53 M singular
+ *   M(rxc) op M(rxc)            element-wise   flag: element   flag: element, 52 on a 0 element
+ *                                              no flag: below  no flag: below
+ *   M(rxk) * M(kxc), no flag    -              product (r x c) -
+ *   M(rxn) / M(nxn), no flag    -              -               solves X*B = A (LU, no inverse);
+ *                                                              53 B singular
+ *   any other shapes            51             51              51
+ *
+ * A zero divisor is 52 whether it is the scalar or one element of an
+ * element-wise division (V: 1/[1,0] agrees with 1/0); no inf/nan is made.
+ * Result type: 1 only when both operands are type 1; otherwise 2, also for a
+ * 1x1 result ([5]+1, [1,2]*[3;4] are type-2 1x1). A result over
+ * SUMORA_MAX_ELEMENTS elements (e.g. a 1000x1 * 1x1000 product), over 16-bit
+ * sides, or whose storage cannot be had is 56. The element-wise flag matters
+ * only for * and /. "Singular": see invMatrix. */
 MatrixResult addMatrix(Matrix* left, const Matrix* right, uint8_t elementWise);
 MatrixResult subMatrix(Matrix* left, const Matrix* right, uint8_t elementWise);
 MatrixResult multMatrix(Matrix* left, const Matrix* right, uint8_t elementWise);
 MatrixResult divMatrix(Matrix* left, const Matrix* right, uint8_t elementWise);
 
-/* m <- transpose, inverse (53 when singular, 51 when not square),
- * reduced row echelon form. Strings and empty records give 55. */
+/* m <- plain (not conjugate) transpose, inverse, reduced row echelon form;
+ * the type is kept. Strings and empty records give 55 (m unchanged).
+ * invMatrix: 51 when not square; 53 when singular: complex LU with partial
+ *   pivoting finds a pivot |u_kk| <= n * DBL_EPSILON * (largest |a_kj| of
+ *   row k) — zero within rounding, independent of row scaling — or a zero row.
+ * rrefMatrix: Gauss-Jordan with partial pivoting; entries at or below
+ *   max(rows,cols) * DBL_EPSILON * ||m||_inf count as zero, so rank-deficient
+ *   input gives exact zero rows; pivots are exactly 1. */
 MatrixResult transMatrix(Matrix* m);
 MatrixResult invMatrix(Matrix* m);
 MatrixResult rrefMatrix(Matrix* m);
-/* Determinant into *re, *im (51 when not square, 55 for strings). */
+/* Determinant into *re, *im (either may be NULL; untouched on failure): the
+ * LU of invMatrix, 53 when singular by the same test, 51 when not square,
+ * 55 for strings and empty records. m is not changed. */
 MatrixResult detMatrix(const Matrix* m, double* re, double* im);
 
 /* Moves src's value into dst without copying: dst's arrays are released,
