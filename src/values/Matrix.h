@@ -132,7 +132,8 @@ MatrixResult divMatrix(Matrix* left, const Matrix* right, uint8_t elementWise);
  * the type is kept. Strings and empty records give 55 (m unchanged).
  * invMatrix: 51 when not square; 53 when singular: complex LU with partial
  *   pivoting finds a pivot |u_kk| <= n * DBL_EPSILON * (largest |a_kj| of
- *   row k) — zero within rounding, independent of row scaling — or a zero row.
+ *   row k, |z| taken as max(|re|,|im|)) — zero within rounding, independent
+ *   of row scaling — or a zero row.
  * rrefMatrix: Gauss-Jordan with partial pivoting; entries at or below
  *   max(rows,cols) * DBL_EPSILON * ||m||_inf count as zero, so rank-deficient
  *   input gives exact zero rows; pivots are exactly 1. */

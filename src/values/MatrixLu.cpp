@@ -30,31 +30,34 @@ MatrixResult factor(const Matrix* m, Factors& f) {
     const int n = m->rows;
     f.n = n;
     f.lu.resize(size_t(n) * n);
-    // rowSize2[k]: the largest squared magnitude in row k of A, i.e. column k of the
+    // rowSize[k]: the largest size in row k of A, i.e. column k of the
     // A^T that LAPACK factors. Scaling that column scales pivot u_kk alike
-    // and changes no pivoting choice, so |u_kk| / sqrt(rowSize2[k]) is the pivot of
+    // and changes no pivoting choice, so |u_kk| / rowSize[k] is the pivot of
     // the row-equilibrated matrix.
-    // Squared magnitudes throughout: std::abs of a complex is a hypot call,
-    // which would cost as much as a small factorisation.
-    std::vector<double> rowSize2(n, 0.0);
+    // Sizes are max(|re|, |im|) (within a factor sqrt(2) of the modulus):
+    // std::abs of a complex is a hypot call, which would cost as much as a
+    // small factorisation, and squares would overflow past 1e154.
+    std::vector<double> rowSize(n, 0.0);
     for (int k = 0; k < n; ++k) {
         const size_t base = size_t(k) * n;
         double largest = 0;
         for (int j = 0; j < n; ++j) {
             const double re = m->re[base + j], im = m->im[base + j];
             f.lu[base + j] = Complex(re, im);
-            largest = std::max(largest, re * re + im * im);
+            largest = std::max(largest, std::max(std::abs(re), std::abs(im)));
         }
         if (!(largest > 0)) return MATRIX_SINGULAR;  // a zero row (or NaN)
-        rowSize2[k] = largest;
+        rowSize[k] = largest;
     }
     f.pivots.resize(n);
     lapack_int info = LAPACKE_zgetrf_work(LAPACK_COL_MAJOR, n, n, f.lu.data(), n, f.pivots.data());
     if (info < 0) return MATRIX_LU_FAILED;
     if (info > 0) return MATRIX_SINGULAR;
-    const double tiny2 = double(n) * n * DBL_EPSILON * DBL_EPSILON;
-    for (int k = 0; k < n; ++k)
-        if (std::norm(f.lu[size_t(k) * n + k]) <= tiny2 * rowSize2[k]) return MATRIX_SINGULAR;
+    const double tiny = n * DBL_EPSILON;
+    for (int k = 0; k < n; ++k) {
+        const Complex u = f.lu[size_t(k) * n + k];
+        if (std::max(std::abs(u.real()), std::abs(u.imag())) <= tiny * rowSize[k]) return MATRIX_SINGULAR;
+    }
     return MATRIX_OK;
 }
 

@@ -8,7 +8,7 @@
 // right-hand side is again A's row-major cells.
 //
 // Singularity: a matrix is treated as singular when a pivot |u_kk| is at or
-// below n * DBL_EPSILON * max_j |a_kj| — zero, within the rounding of the
+// below n * DBL_EPSILON * max_j |a_kj| (|z| measured as max(|re|, |im|)) — zero, within the rounding of the
 // factorisation, relative to the size of A's row k (an exactly zero pivot or a
 // zero row included). Measuring against the row rather than the whole matrix
 // keeps the test independent of row scaling: diag(1e200, 1e-200) is regular,

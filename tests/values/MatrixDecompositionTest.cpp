@@ -190,7 +190,9 @@ Echelon checkEchelon(const Matrix* m) {
         EXPECT_GT(lead, lastPivot) << "row " << r;
         EXPECT_EQ(at(m, r, lead), Complex(1)) << "pivot of row " << r;
         for (int i = 0; i < m->rows; ++i)
-            if (i != r) EXPECT_EQ(at(m, i, lead), Complex(0)) << "pivot column " << lead << " row " << i;
+            if (i != r) {
+                EXPECT_EQ(at(m, i, lead), Complex(0)) << "pivot column " << lead << " row " << i;
+            }
         lastPivot = lead;
         e.pivots.push_back(lead);
         ++e.rank;
