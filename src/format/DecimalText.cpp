@@ -22,6 +22,7 @@ void engineering(std::string& text) {
     if (k == 0) return;
 
     std::string mantissa = text.substr(0, at);
+    if (mantissa.find_first_of("0123456789") == std::string::npos) return;
     char letter = text[at];
     size_t point = mantissa.find('.');
     std::string whole = point == std::string::npos ? mantissa : mantissa.substr(0, point);

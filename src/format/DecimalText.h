@@ -8,7 +8,8 @@
 // becomes -6) by moving the decimal point k = e mod 3 places to the right:
 // " 1.2345E+005" becomes " 123.45E+003". Missing digits are filled with
 // zeros, and a point with no digit left after it is dropped ("1.2E+005"
-// becomes "120E+003"). Text without a trailing exponent is left alone.
+// becomes "120E+003"). Text without a trailing exponent or without mantissa
+// digits is left alone.
 void engineering(std::string& text);
 
 // Removes the zeros at the end of the mantissa's decimals, and the point
