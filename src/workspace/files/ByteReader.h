@@ -25,6 +25,8 @@ public:
     bool seek(size_t offset);
     // Reads past `count` bytes; fewer left: position at the end, false.
     bool skip(size_t count);
+    // Gives up on the rest, as a read that came up short: position at the end.
+    void endShort() { fail(); }
 
     bool u8(uint8_t& out);
     bool u16(uint16_t& out);

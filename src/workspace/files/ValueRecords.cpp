@@ -99,7 +99,7 @@ RecordRead readMatrixRecord(ByteReader& in, uint16_t version, OwnedMatrix* into)
     }
     // Both arrays must be in the file before anything is made for them.
     if (size > in.remaining() / 2) {
-        in.skip(in.remaining());
+        in.endShort();
         return RecordRead::Short;
     }
     auto re = in.take(size);

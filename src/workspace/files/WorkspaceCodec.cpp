@@ -69,7 +69,7 @@ size_t variableSection(const Header& h) {
 std::u16string readDescription(ByteReader& in, size_t units) {
     size_t present = std::min(units, in.remaining() / 2);
     auto text = textFromUnits(in.take(2 * present), wsfile::DescriptionChars);
-    if (present < units) in.skip(in.remaining() + 1);  // cut short: at the end
+    if (present < units) in.endShort();
     return text;
 }
 
