@@ -11,9 +11,23 @@
 #include "workspace/BlockList.h"
 #include "workspace/FixedListMetrics.h"
 
+// Answers the evaluator's ANS questions from the fixture's list, as the
+// Program does.
+struct ListAnswers : LanguageHost {
+    explicit ListAnswers(BlockList& l) : list(l) {}
+    int ansIndex() override { return list.ansIndex; }
+    int blockCount() override { return list.count(); }
+    const Matrix* blockAnswer(int i) override {
+        const Block* b = list.at(i);
+        return b ? b->answer : nullptr;
+    }
+    BlockList& list;
+};
+
 struct ListFixture : ::testing::Test {
     Interpreter in;
     BlockList list;
+    ListAnswers answers{list};
     FakeEditLine edit;
     FormatSettings formats;
     FixedListMetrics metrics{&formats};
@@ -21,6 +35,9 @@ struct ListFixture : ::testing::Test {
     UndoRecord undo;
     bool aborted = false;
     ListContext cx{list, in, edit, metrics, ui, undo, aborted};
+
+    ListFixture() { in.host = &answers; }
+    ~ListFixture() override { in.host = &nullLanguageHost(); }
 
     // The list holds exactly these texts (compiled, not evaluated), the
     // active block the last.
