@@ -51,8 +51,12 @@ bool ownerWritable(const fs::file_status& st) {
     return (st.permissions() & fs::perms::owner_write) != fs::perms::none;
 }
 
-bool validPatternChar(char16_t c) {
-    return c == u'*' || c == u'?' || isValidDeviceName(std::u16string(1, c)) || c == u'.';
+// A pattern is a name in which '*' and '?' stand for characters.
+bool validPattern(std::u16string_view pattern) {
+    std::u16string probe(pattern);
+    for (auto& c : probe)
+        if (c == u'*' || c == u'?') c = u'x';
+    return isValidDeviceName(probe);
 }
 
 } // namespace
@@ -253,8 +257,7 @@ std::vector<FindEntry> DeviceFileSystem::find(std::u16string_view pattern) const
     size_t cut = pattern.rfind(u'\\');
     if (cut == std::u16string_view::npos) return out;
     std::u16string_view namePattern = pattern.substr(cut + 1);
-    if (namePattern.empty() || !std::all_of(namePattern.begin(), namePattern.end(), validPatternChar))
-        return out;
+    if (!validPattern(namePattern)) return out;
     auto folder = resolve(pattern.substr(0, cut));
     if (!folder) return out;
 

@@ -82,8 +82,11 @@ public:
     // Files seen through the read-only layer report ReadOnly.
     std::optional<uint32_t> attributes(std::u16string_view devicePath) const;
 
-    // Opens a file. Read sees the union; the writing modes use the user's
-    // folder only and refuse a read-only file. Check File::isOpen().
+    // Opens a file. Read sees the union. The writing modes use the user's
+    // folder only and refuse a read-only file: a bundled file is never
+    // changed; ReadWrite on it fails, CreateAlways and OpenAlways make the
+    // user's own (empty) file in front of it, as writeFileAtomic does.
+    // Check File::isOpen().
     File open(std::u16string_view devicePath, OpenMode mode) const;
     // The whole file, nullopt when it cannot be read.
     std::optional<std::string> readFile(std::u16string_view devicePath) const;

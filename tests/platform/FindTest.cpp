@@ -75,6 +75,8 @@ TEST_F(Find, PatternsSelectNamesAndReportAttributes) {
         {u"\\My Documents\\", ""},                         // no pattern
         {u"\\My Documents\\a/b", ""},
         {u"\\My Documents\\..", ""},
+        {u"\\My Documents\\caf\u00E9*", "caf\xC3\xA9.suw:N "},
+        {u"\\My Documents\\*\xD800", ""},
         {u"\\..\\*.*", ""},
     };
     auto fsys = files();
@@ -105,6 +107,14 @@ TEST_F(Find, SizesAndNamesComeBackAsStored) {
     EXPECT_EQ(found[2].name, u"caf\u00E9.suw");
     // A found name opens as it is.
     EXPECT_TRUE(files().readFile(u"\\My Documents\\" + found[2].name).has_value());
+}
+
+TEST(FindPattern, CharactersBeyondTheBasicPlaneMatch) {
+    TempRoot tmp;
+    tmp.write("root/clef\xF0\x9D\x84\x9E.suw", "");
+    auto fsys = DeviceFileSystem::withRoot(tmp.path() / "root", tmp.path() / "bundled");
+    EXPECT_EQ(listing(fsys.find(u"\\*\U0001D11E.suw")), "clef\xF0\x9D\x84\x9E.suw:N ");
+    EXPECT_EQ(listing(fsys.find(u"\\clef??.suw")), "clef\xF0\x9D\x84\x9E.suw:N ");
 }
 
 TEST(FindDefault, DocumentsShowUnderBothNames) {
