@@ -211,6 +211,8 @@ void readWorkspace(ByteReader& in, const Header& h, uint32_t options, WorkspaceR
         readBlocks(in, &out.blocks, wsfile::FileBlocks, true);
         dropEmptyTexts(out.blocks);
         if (out.blocks.empty()) out.blocks.emplace_back();
+    } else {
+        readBlocks(in, nullptr, 0, false);
     }
 }
 
