@@ -20,7 +20,7 @@ HexPart hexPart(double x) {
 }
 
 std::string hex(double truncated) { return printNumber(std::string_view("%#8.8X"), truncated); }
-std::string big(std::string_view spec, double x) { return printNumber(spec, x); }
+std::string big(std::string_view pattern, double x) { return printNumber(pattern, x); }
 
 // Every prefix reads "0x" while the digits stay upper case.
 void lowerPrefixes(std::string& text) {

@@ -24,12 +24,12 @@ struct Conversion {
 // for gigabytes; a double has no more than 767 significant decimal digits.
 constexpr int kMaxField = 1000;
 
-// Reads the conversion that starts at spec[pos] == '%'. Returns the index
+// Reads the conversion that starts at pattern[pos] == '%'. Returns the index
 // after it, or 0 when it is not a conversion we print.
 template <typename CharT>
-size_t parseConversion(std::basic_string_view<CharT> spec, size_t pos, Conversion& c) {
+size_t parseConversion(std::basic_string_view<CharT> pattern, size_t pos, Conversion& c) {
     size_t i = pos + 1;
-    auto at = [&](size_t k) -> int { return k < spec.size() ? static_cast<int>(spec[k]) : 0; };
+    auto at = [&](size_t k) -> int { return k < pattern.size() ? static_cast<int>(pattern[k]) : 0; };
     for (;; ++i) {
         int ch = at(i);
         if (ch == '-') c.left = true;
@@ -215,24 +215,24 @@ std::string printConversion(const Conversion& c, double x) {
 }
 
 template <typename CharT>
-std::basic_string<CharT> printAny(std::basic_string_view<CharT> spec, double x) {
+std::basic_string<CharT> printAny(std::basic_string_view<CharT> pattern, double x) {
     std::basic_string<CharT> out;
     bool consumed = false;
     size_t i = 0;
-    while (i < spec.size()) {
-        CharT ch = spec[i];
+    while (i < pattern.size()) {
+        CharT ch = pattern[i];
         if (ch != CharT('%')) {
             out += ch;
             ++i;
             continue;
         }
-        if (i + 1 < spec.size() && spec[i + 1] == CharT('%')) {
+        if (i + 1 < pattern.size() && pattern[i + 1] == CharT('%')) {
             out += CharT('%');
             i += 2;
             continue;
         }
         Conversion c;
-        size_t end = consumed ? 0 : parseConversion(spec, i, c);
+        size_t end = consumed ? 0 : parseConversion(pattern, i, c);
         if (end == 0) {
             out += ch;
             ++i;
@@ -247,6 +247,6 @@ std::basic_string<CharT> printAny(std::basic_string_view<CharT> spec, double x) 
 
 }  // namespace
 
-std::u16string printNumber(std::u16string_view spec, double x) { return printAny(spec, x); }
+std::u16string printNumber(std::u16string_view pattern, double x) { return printAny(pattern, x); }
 
-std::string printNumber(std::string_view spec, double x) { return printAny(spec, x); }
+std::string printNumber(std::string_view pattern, double x) { return printAny(pattern, x); }

@@ -2,7 +2,7 @@
 // exactly three digits (1.5E+003, 2.0E-012) whatever the C library does, and
 // the output never depends on the C locale.
 //
-// spec: literal text around one conversion "%[flags][width][.precision]conv"
+// pattern: literal text around one conversion "%[flags][width][.precision]conv"
 //   flags      '-' left-justify, '+' always a sign, ' ' blank for no sign,
 //              '#' keep the point and trailing zeros (G) / 0X prefix (X),
 //              '0' pad with zeros after the sign and prefix
@@ -22,5 +22,5 @@
 #include <string>
 #include <string_view>
 
-std::u16string printNumber(std::u16string_view spec, double x);
-std::string printNumber(std::string_view spec, double x);
+std::u16string printNumber(std::u16string_view pattern, double x);
+std::string printNumber(std::string_view pattern, double x);

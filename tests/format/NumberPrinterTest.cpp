@@ -11,14 +11,14 @@
 namespace {
 
 struct PrintCase {
-    const char* spec;
+    const char* pattern;
     double x;
     const char* expected;
 };
 
 void expectPrints(const PrintCase& c) {
-    EXPECT_EQ(printNumber(std::string_view(c.spec), c.x), c.expected)
-        << "spec \"" << c.spec << "\" x " << c.x;
+    EXPECT_EQ(printNumber(std::string_view(c.pattern), c.x), c.expected)
+        << "pattern \"" << c.pattern << "\" x " << c.x;
 }
 
 TEST(NumberPrinter, GeneralChoosesFixedOrExponentAsC) {
@@ -185,9 +185,9 @@ TEST(NumberPrinter, HugePrecisionIsBounded) {
 
 // The C library prints correctly rounded digits too (glibc does); only its
 // exponent width differs. Rewrite its exponent and compare over many values.
-std::string cLibraryWithWideExponent(const std::string& spec, double x) {
+std::string cLibraryWithWideExponent(const std::string& pattern, double x) {
     char buf[512];
-    std::snprintf(buf, sizeof buf, spec.c_str(), x);
+    std::snprintf(buf, sizeof buf, pattern.c_str(), x);
     static const std::regex exponent("([eE])([+-])([0-9]+)");
     std::string s = buf;
     std::smatch m;
@@ -200,7 +200,7 @@ std::string cLibraryWithWideExponent(const std::string& spec, double x) {
 }
 
 TEST(NumberPrinter, AgreesWithCLibraryDigits) {
-    const char* specs[] = {"%G",      "%0.8G",  "%+0.8G", "% #0.05G", "%  0.14G", "%#0.6G",
+    const char* patterns[] = {"%G",      "%0.8G",  "%+0.8G", "% #0.05G", "%  0.14G", "%#0.6G",
                            "%0.04E",  "%#0.1E", "%-0.4G", "%.6G",     "% #0.04f", "%.0f",
                            "%+.3E", "%#.0G", "%.17g", "%-.5e|"};
     const double values[] = {0,        1,          -1,       0.5,       1.0 / 3,    2.0 / 3,
@@ -208,10 +208,10 @@ TEST(NumberPrinter, AgreesWithCLibraryDigits) {
                              1e21,     1e-300,     1e300,    123456789, -987.654321, 5e10,
                              2.5,      0.125,      1e15 + 0.3, 6.02214076e23, 1.7976931348623157e308,
                              2.2250738585072014e-308, 4.9e-324, 3.0000000000000004};
-    for (const char* spec : specs) {
+    for (const char* pattern : patterns) {
         for (double x : values) {
-            EXPECT_EQ(printNumber(std::string_view(spec), x), cLibraryWithWideExponent(spec, x))
-                << "spec \"" << spec << "\" x " << x;
+            EXPECT_EQ(printNumber(std::string_view(pattern), x), cLibraryWithWideExponent(pattern, x))
+                << "pattern \"" << pattern << "\" x " << x;
         }
     }
 }
