@@ -149,8 +149,8 @@ std::optional<std::string> readInput(const std::optional<std::string>& file, std
     return bytes;
 }
 
-nlohmann::json numbers(const std::vector<double>& values) {
-    nlohmann::json array = nlohmann::json::array();
+nlohmann::ordered_json numbers(const std::vector<double>& values) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (double v : values) {
         if (std::isfinite(v))
             array.push_back(v);
@@ -161,20 +161,20 @@ nlohmann::json numbers(const std::vector<double>& values) {
 }
 
 std::string jsonReportEntry(const BlockOutcome& o) {
-    nlohmann::json entry;
+    nlohmann::ordered_json entry;
     entry["text"] = toUtf8(o.text);
     entry["state"] = o.state;
     if (o.state != 0) entry["message"] = toUtf8(o.message);
     entry["type"] = o.type;
     entry["rows"] = o.rows;
     entry["cols"] = o.cols;
-    nlohmann::json cells = nlohmann::json::array();
+    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
     for (const auto& c : o.cells) cells.push_back(toUtf8(c));
     entry["cells"] = cells;
     entry["re"] = numbers(o.re);
     entry["im"] = numbers(o.im);
     if (o.type == MATRIX_STRING) entry["string"] = toUtf8(o.string);
-    return entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 int runEval(int argc, char** argv) {
