@@ -14,7 +14,10 @@
 // keeps the test independent of row scaling: diag(1e200, 1e-200) is regular,
 // [0.1,0.2;0.3,0.6] (whose rounding leaves a pivot of ~1e-17) is singular.
 #pragma once
+#include <algorithm>
 #include <complex>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "values/Matrix.h"
@@ -23,14 +26,38 @@ namespace matrix_lu {
 
 using Complex = std::complex<double>;
 
+// An uninitialised complex array: every use writes all of it first, and
+// skipping the zero-fill of a vector saves a pass over up to 10 MB. Large
+// arrays ask for transparent huge pages (see resize).
+// resize throws std::bad_alloc (turned into 56 at the entry point).
+class ComplexBuffer {
+public:
+    ComplexBuffer() = default;
+    ComplexBuffer(const ComplexBuffer&) = delete;
+    ComplexBuffer& operator=(const ComplexBuffer&) = delete;
+    ~ComplexBuffer() { std::free(data_); }
+    void resize(size_t count);
+    Complex* data() { return data_; }
+    const Complex* data() const { return data_; }
+    size_t size() const { return size_; }
+    Complex& operator[](size_t i) { return data_[i]; }
+    const Complex& operator[](size_t i) const { return data_[i]; }
+    Complex* begin() { return data_; }
+    Complex* end() { return data_ + size_; }
+
+private:
+    Complex* data_ = nullptr;
+    size_t size_ = 0;
+};
+
 struct Factors {
     int n = 0;
-    std::vector<Complex> lu;   // n*n, column-major factors of A^T
+    ComplexBuffer lu;          // n*n, column-major factors of A^T
     std::vector<int> pivots;   // LAPACK's 1-based row interchanges
 };
 
 // Interleaves the first count cells of re/im into out (resized to count).
-void gather(const double* re, const double* im, size_t count, std::vector<Complex>& out);
+void gather(const double* re, const double* im, size_t count, ComplexBuffer& out);
 // Writes count interleaved values back into split arrays.
 void scatter(const Complex* in, size_t count, double* re, double* im);
 

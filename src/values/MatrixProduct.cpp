@@ -81,7 +81,7 @@ MatrixResult divide(Matrix* left, const Matrix* right) {
 
     // X B = A  <=>  B^T X^T = A^T; A's row-major cells are A^T column-major.
     const size_t count = elements(left);
-    std::vector<matrix_lu::Complex> rhs;
+    matrix_lu::ComplexBuffer rhs;
     matrix_lu::gather(left->re, left->im, count, rhs);
     if (MatrixResult rc = matrix_lu::solve(f, rhs.data(), left->rows)) return rc;
     matrix_lu::scatter(rhs.data(), count, left->re, left->im);
