@@ -1,4 +1,50 @@
 #include "language/NameLookup.h"
 
-TokenCode lookupChar(Interpreter&, char16_t) { return 0; }
-TokenCode lookupName(Interpreter&, const char16_t*) { return 0; }
+#include "language/TokenTable.h"
+
+namespace {
+
+bool sameText(const char16_t* a, const char16_t* b) {
+    for (int i = 0;; ++i) {
+        if (a[i] != b[i]) return false;
+        if (a[i] == 0) return true;
+    }
+}
+
+// Upper case as the platform classifies it for names: the Latin letters and
+// the upper-case letters of Latin-1 (a name typed in the editor is ASCII).
+bool isUpperCase(char16_t ch) {
+    return (ch >= u'A' && ch <= u'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7);
+}
+
+constexpr int FunctionBlockSlots = 128;  // bits 8-14 of the code
+constexpr size_t WorkspaceNameLimit = 20;
+
+}  // namespace
+
+TokenCode lookupChar(Interpreter& in, char16_t ch) {
+    for (const CharCode& c : charTable())
+        if (c.ch == ch) return c.code;
+    if (ch == 0) return 0;
+    return in.host->libraryChar(ch);
+}
+
+TokenCode lookupName(Interpreter& in, const char16_t* name) {
+    if (!name || !name[0]) return 0;
+    for (const TokenInfo& t : tokenTable())
+        if (t.keyword && sameText(t.keyword, name)) return t.code;
+
+    int paramCount = 0;
+    int slot = in.host->findFunctionBlock(name, &paramCount);
+    if (slot >= 0 && slot < FunctionBlockSlots)
+        return (paramCount != 0 ? tc::FunctionBlockCall : tc::FunctionBlock) + 256u * unsigned(slot);
+
+    if (TokenCode c = in.host->libraryName(name)) return c;
+
+    if (isUpperCase(name[0])) {
+        size_t length = 0;
+        while (name[length] && length < WorkspaceNameLimit) ++length;
+        if (length < WorkspaceNameLimit && in.host->workspaceFileExists(name)) return tc::WorkspaceCall;
+    }
+    return 0;
+}

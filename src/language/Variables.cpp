@@ -48,17 +48,15 @@ int addVariable(Interpreter& in, char16_t* name, LocalTable* local) {
         local->names.push_back(slot);
         return var::LocalNamed + int(local->names.size()) - 1;
     }
+    // Once all 100 names are in use, every further name replaces the last
+    // one (index 99); varCount stays 100 so that name is still found.
     VariableTable& t = in.variables;
-    int index = t.varCount;
-    if (index < 0) index = 0;
-    if (index >= VariableTable::MaxNames) index = VariableTable::MaxNames - 1;
+    int index = t.varCount < 0 ? 0 : t.varCount;
+    if (index >= VariableTable::MaxNames)
+        index = VariableTable::MaxNames - 1;
+    else
+        t.varCount = int16_t(index + 1);
     storeName(t.varNames[index], name);
-    t.varCount = int16_t(index + 1);
-    // A full table keeps reusing its last slot for every new name.
-    if (t.varCount >= VariableTable::MaxNames) {
-        t.varCount = VariableTable::MaxNames - 1;
-        return VariableTable::MaxNames - 1;
-    }
     return index;
 }
 
