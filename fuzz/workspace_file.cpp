@@ -59,9 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < 4; ++i)
             if (combo & (1u << i)) options |= bits[i];
         WorkspaceRecord ws;
-        decodeWorkspace(bytes, {WorkspaceReadRequest::Which::Workspace, options, {}}, ws);
+        auto result = decodeWorkspace(bytes, {WorkspaceReadRequest::Which::Workspace, options, {}}, ws);
         checkRecord(ws);
-        if (options == 0) {
+        require(result == WorkspaceRead::Refused || !ws.equationsLoaded || !ws.blocks.empty());
+        if (options == 0 && result != WorkspaceRead::Refused) {
             auto first = encodeWorkspace(ws);
             WorkspaceRecord again;
             require(decodeWorkspace(first, {}, again) == WorkspaceRead::Loaded);
