@@ -11,25 +11,9 @@ size_t textLength(const Matrix& m) {
     return n;
 }
 
-ErrorCode assignCopy(Matrix& dst, const Matrix* src) {
+ErrorCode copyValue(Matrix& dst, const Matrix* src) {
     if (!src || src->type == MATRIX_EMPTY || src->capacity == 0) return copyValMatrix(&dst, 0.0, 0.0);
     return copyMatMatrix(&dst, src);
-}
-
-namespace {
-bool roomForPush(const Interpreter& in) { return int(in.top) + 1 < Interpreter::StackSlots; }
-}  // namespace
-
-ErrorCode pushNumber(Interpreter& in, double re, double im) {
-    if (!roomForPush(in)) return err::StackOverflow;
-    ++in.top;
-    return copyValMatrix(&topSlot(in), re, im);
-}
-
-ErrorCode pushCopy(Interpreter& in, const Matrix* src) {
-    if (!roomForPush(in)) return err::StackOverflow;
-    ++in.top;
-    return assignCopy(topSlot(in), src);
 }
 
 ErrorCode pushText(Interpreter& in, const char16_t* text) {

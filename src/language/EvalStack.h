@@ -67,14 +67,40 @@ inline bool intOf(const Matrix& m, int& out) {
     return true;
 }
 
+// dst becomes the number re + im*i. A record that already has storage only
+// gets its cells written (what copyValMatrix does too), which keeps a scalar
+// line free of library calls; otherwise the library makes the storage.
+inline ErrorCode setNumber(Matrix& dst, double re, double im) {
+    if (dst.capacity == 0 || !dst.re || !dst.im) return copyValMatrix(&dst, re, im);
+    dst.rows = dst.cols = 1;
+    dst.type = MATRIX_NUMBER;
+    dst.re[0] = re;
+    dst.im[0] = im;
+    return err::None;
+}
+
 // dst becomes a copy of src; an absent or empty src gives the number 0, so a
 // stack slot is never left empty. Codes of the matrix library.
-ErrorCode assignCopy(Matrix& dst, const Matrix* src);
+ErrorCode copyValue(Matrix& dst, const Matrix* src);
+inline ErrorCode assignCopy(Matrix& dst, const Matrix* src) {
+    if (src && src->type == MATRIX_NUMBER && src->capacity && src != &dst)
+        return setNumber(dst, src->re[0], src->im[0]);
+    return copyValue(dst, src);
+}
 
 // Pushes (top rises by one, the new top slot receives the value). 13 when no
 // slot is left.
-ErrorCode pushNumber(Interpreter& in, double re, double im = 0.0);
-ErrorCode pushCopy(Interpreter& in, const Matrix* src);
+inline bool roomForPush(const Interpreter& in) { return int(in.top) + 1 < Interpreter::StackSlots; }
+inline ErrorCode pushNumber(Interpreter& in, double re, double im = 0.0) {
+    if (!roomForPush(in)) return err::StackOverflow;
+    ++in.top;
+    return setNumber(topSlot(in), re, im);
+}
+inline ErrorCode pushCopy(Interpreter& in, const Matrix* src) {
+    if (!roomForPush(in)) return err::StackOverflow;
+    ++in.top;
+    return assignCopy(topSlot(in), src);
+}
 ErrorCode pushText(Interpreter& in, const char16_t* text);
 
 // Reads a count value on top (argument counts appended by the tokenizer):

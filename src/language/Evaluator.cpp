@@ -168,15 +168,106 @@ bool roundsAfter(TokenCode code) {
     return c == tc::Additive || c == tc::Function;
 }
 
+// ---- the fast road for scalar lines ---------------------------------------
+//
+// A literal, a global number and the four operators on two plain numbers
+// (type 1) are done here without a call, with the stack position held in a
+// register; everything else goes to the table. The operators use the
+// formulas the matrix library uses for two numbers, and anything they do not
+// cover (matrices, strings, a division that is not a real by a non-zero
+// real) is left to the library. This keeps 2*x+1 free of calls.
+
+// Type 1 is 1x1 by the record rules. (Testing rows and cols as well would
+// read the header just written field by field as one word, which the
+// processor cannot forward from the stores: a stall per operator.)
+inline bool plainNumber(const Matrix& m) { return m.type == MATRIX_NUMBER && m.capacity && m.re && m.im; }
+inline bool hasStorage(const Matrix& m) { return m.capacity && m.re && m.im; }
+
+inline void writeNumber(Matrix& m, double re, double im) {
+    m.rows = m.cols = 1;
+    m.type = MATRIX_NUMBER;
+    m.re[0] = re;
+    m.im[0] = im;
+}
+
+inline bool combineNumbers(Matrix& left, const Matrix& right, TokenCode code) {
+    if (!plainNumber(left) || !plainNumber(right)) return false;
+    const double ar = left.re[0], ai = left.im[0], br = right.re[0], bi = right.im[0];
+    switch (code) {
+    case tc::Add:
+        left.re[0] = ar + br;
+        left.im[0] = ai + bi;
+        return true;
+    case tc::Subtract:
+        left.re[0] = ar - br;
+        left.im[0] = ai - bi;
+        return true;
+    case tc::Multiply:
+        left.re[0] = ar * br - ai * bi;
+        left.im[0] = ar * bi + ai * br;
+        return true;
+    default:  // tc::Divide
+        if (ai != 0.0 || bi != 0.0 || br == 0.0) return false;
+        left.re[0] = ar / br;
+        left.im[0] = 0.0;
+        return true;
+    }
+}
+
+// True when the token was done here; `top` is the caller's stack position.
+inline bool fastToken(Interpreter& in, const Token& t, unsigned& top) {
+    constexpr unsigned LastPushable = Interpreter::StackSlots - 2;
+    switch (t.code) {
+    case tc::Number: {
+        if (top > LastPushable) return false;
+        Matrix& slot = in.stack[top + 1];
+        if (!hasStorage(slot)) return false;
+        writeNumber(slot, t.operand.number, 0.0);
+        ++top;
+        return true;
+    }
+    case tc::Variable: {
+        const double index = t.operand.number;
+        if (!(index >= 0.0 && index < double(VariableTable::ValueSlots)) || top > LastPushable) return false;
+        const Matrix& v = in.variables.varValues[size_t(index)];
+        Matrix& slot = in.stack[top + 1];
+        if (!plainNumber(v) || !hasStorage(slot)) return false;
+        writeNumber(slot, v.re[0], v.im[0]);
+        ++top;
+        return true;
+    }
+    case tc::Add:
+    case tc::Subtract:
+    case tc::Multiply:
+    case tc::Divide:
+        if (top < unsigned(eval::FirstValueSlot) + 1 || top >= Interpreter::StackSlots) return false;
+        if (!combineNumbers(in.stack[top - 1], in.stack[top], t.code)) return false;
+        --top;
+        return true;
+    default:
+        return false;
+    }
+}
+
 ErrorCode runTokens(Interpreter& in, const Token* tokens, bool degrees) {
+    unsigned top = in.top;
     for (const Token* t = tokens; t->code != tc::End; ++t) {
         const TokenCode code = t->code;
-        ErrorCode error = tc::libraryNumber(code) ? eval::callLibrary(in, code, degrees)
-                                                  : executeToken(in, code, *t, degrees);
-        if (error) return error;
-        if ((error = stackCheck(in))) return error;
-        if (in.roundResults && roundsAfter(code) && eval::isNumeric(topSlot(in))) roundDigits(topSlot(in), 14);
+        if (!fastToken(in, *t, top)) {
+            in.top = uint16_t(top);
+            ErrorCode error = tc::libraryNumber(code) ? eval::callLibrary(in, code, degrees)
+                                                      : executeToken(in, code, *t, degrees);
+            top = in.top;
+            if (error) return error;
+        }
+        if (top < Interpreter::StackBase || top >= Interpreter::StackLimit) {
+            in.top = uint16_t(top);
+            return stackCheck(in);
+        }
+        if (in.roundResults && roundsAfter(code) && eval::isNumeric(in.stack[top]))
+            roundDigits(in.stack[top], 14);
     }
+    in.top = uint16_t(top);
     return err::None;
 }
 

@@ -26,6 +26,27 @@ TEST_F(EvalTest, CoreArithmeticAndOperands) {
     });
 }
 
+TEST_F(EvalTest, OperatorsOnNumbersAgreeWithTheMatrixLibrary) {
+    // Numbers are combined without a library call; what that road does not
+    // cover must still come out as the library gives it.
+    let("x=2");
+    expectAll({
+        {"1/0", "error 52"},
+        {"x/0", "error 52"},
+        {"4i/(2i)", "2"},
+        {"4i/2i", "-2"},  // (4i/2)*i
+        {"(1+2i)*(3-i)", "5+5i"},
+        {"(1+2i)-(1+2i)", "0"},
+        {"x*\"a\"", "error 51"},
+        {"\"a\"-x", "error 51"},
+        {"{2}*3", "6"},
+        {"{1,2}+x", "{3,4}"},
+        {"x*{1,2}", "{2,4}"},
+        {"{2,4}/2", "{1,2}"},
+        {"{1,2}/{1,2}", "error 51"},
+    });
+}
+
 TEST_F(EvalTest, EmptyLineIsZero) {
     OwnedValue result;
     copyValMatrix(&result.m, 9.0, 0.0);
