@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr size_t SlotBytes = 7;
 constexpr size_t Slot1At = 2, Slot2At = 9, CurrentSlotAt = 23;
 
 FormatSlot slotFromBytes(const uint8_t* b) {
