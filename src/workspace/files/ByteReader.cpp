@@ -75,12 +75,6 @@ bool ByteReader::f64(double& out) {
     return true;
 }
 
-bool ByteReader::text(size_t count, size_t keep, std::u16string& out) {
-    if (count > remaining() / 2) return fail();
-    out = textFromUnits(take(count * 2), keep);
-    return true;
-}
-
 std::u16string textFromUnits(std::span<const uint8_t> units, size_t keep) {
     std::u16string result;
     size_t n = units.size() / 2;

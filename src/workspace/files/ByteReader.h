@@ -38,10 +38,6 @@ public:
     // The next `count` bytes without copying; empty (and short) when fewer are left.
     std::span<const uint8_t> take(size_t count);
 
-    // `count` UTF-16 code units; the text is what comes before the first 0,
-    // cut to `keep` characters (all `count` units are read past either way).
-    bool text(size_t count, size_t keep, std::u16string& out);
-
 private:
     bool fail();
     std::span<const uint8_t> data_;
