@@ -1,5 +1,8 @@
 #include "language/NameLookup.h"
 
+#include <array>
+#include <vector>
+
 #include "language/TokenTable.h"
 
 namespace {
@@ -20,19 +23,37 @@ bool isUpperCase(char16_t ch) {
 constexpr int FunctionBlockSlots = 128;  // bits 8-14 of the code
 constexpr size_t WorkspaceNameLimit = 20;
 
+// The two tables in a form that is quick to search: the fixed characters by
+// their value, the keywords alone.
+struct Index {
+    std::array<TokenCode, 128> chars{};
+    std::vector<const TokenInfo*> keywords;
+    Index() {
+        for (const CharCode& c : charTable()) chars[c.ch] = c.code;
+        for (const TokenInfo& t : tokenTable())
+            if (t.keyword) keywords.push_back(&t);
+    }
+};
+
+const Index& index() {
+    static const Index built;
+    return built;
+}
+
 }  // namespace
 
 TokenCode lookupChar(Interpreter& in, char16_t ch) {
-    for (const CharCode& c : charTable())
-        if (c.ch == ch) return c.code;
-    if (ch == 0) return 0;
+    if (ch < 128) {
+        if (TokenCode c = index().chars[ch]) return c;
+        if (ch == 0) return 0;
+    }
     return in.host->libraryChar(ch);
 }
 
 TokenCode lookupName(Interpreter& in, const char16_t* name) {
     if (!name || !name[0]) return 0;
-    for (const TokenInfo& t : tokenTable())
-        if (t.keyword && sameText(t.keyword, name)) return t.code;
+    for (const TokenInfo* t : index().keywords)
+        if (t->keyword[0] == name[0] && sameText(t->keyword, name)) return t->code;
 
     int paramCount = 0;
     int slot = in.host->findFunctionBlock(name, &paramCount);
