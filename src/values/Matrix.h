@@ -141,8 +141,8 @@ MatrixResult transMatrix(Matrix* m);
 MatrixResult invMatrix(Matrix* m);
 MatrixResult rrefMatrix(Matrix* m);
 /* Determinant into *re, *im (either may be NULL; untouched on failure): the
- * LU of invMatrix, 53 when singular by the same test, 51 when not square,
- * 55 for strings and empty records. m is not changed. */
+ * LU of invMatrix; exactly 0 when singular by the same test (never 53),
+ * 51 when not square, 55 for strings and empty records. m is not changed. */
 MatrixResult detMatrix(const Matrix* m, double* re, double* im);
 
 /* Moves src's value into dst without copying: dst's arrays are released,

@@ -33,8 +33,13 @@ MatrixResult detMatrix(const Matrix* m, double* re, double* im) {
     return guarded([&]() -> MatrixResult {
         if (MatrixResult rc = checkSquare(m)) return rc;
         matrix_lu::Factors f;
-        if (MatrixResult rc = matrix_lu::factor(m, f)) return rc;
-        matrix_lu::Complex d = matrix_lu::determinant(f);
+        // A singular matrix has determinant 0: that is an answer, not an error.
+        matrix_lu::Complex d = 0.0;
+        MatrixResult rc = matrix_lu::factor(m, f);
+        if (rc == MATRIX_OK)
+            d = matrix_lu::determinant(f);
+        else if (rc != MATRIX_SINGULAR)
+            return rc;
         if (re) *re = d.real();
         if (im) *im = d.imag();
         return MATRIX_OK;

@@ -86,8 +86,10 @@ TEST(MatrixInverse, LargeSingularMatrixIs53) {
         m->im[149 * 150 + c] = z.imag();
     }
     EXPECT_EQ(invMatrix(m.get()), MATRIX_SINGULAR);
-    double re, im;
-    EXPECT_EQ(detMatrix(m.get(), &re, &im), MATRIX_SINGULAR);
+    double re = 7, im = 7;
+    EXPECT_EQ(detMatrix(m.get(), &re, &im), MATRIX_OK);
+    EXPECT_EQ(re, 0.0);
+    EXPECT_EQ(im, 0.0);
 }
 
 TEST(MatrixDeterminant, KnownValues) {
@@ -109,13 +111,14 @@ TEST(MatrixDeterminant, KnownValues) {
 
 TEST(MatrixDeterminant, ErrorCodes) {
     struct { const char* in; MatrixResult code; } cases[] = {
-        {"0", 53}, {"[1,2;2,4]", 53}, {"[1,2,3]", 51}, {"'ab'", 55}, {"empty", 55},
+        {"0", 0}, {"[1,2;2,4]", 0}, {"[1,2,3]", 51}, {"'ab'", 55}, {"empty", 55},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.in);
         Value m = make(c.in);
         double re = 7, im = 7;
         EXPECT_EQ(detMatrix(m.get(), &re, &im), c.code);
+        if (c.code == 0) EXPECT_EQ(re, 0.0) << "a singular matrix has determinant 0";
     }
 }
 
