@@ -1,0 +1,28 @@
+// UTF-16 helpers for the bundled Libraries: name comparison and string
+// tables (error messages and help texts by id).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace bundled {
+
+// True when the zero-terminated name equals text exactly.
+bool sameName(const uint16_t* name, std::u16string_view text);
+
+inline const uint16_t* units(const char16_t* text) { return reinterpret_cast<const uint16_t*>(text); }
+
+struct StringEntry {
+    unsigned id;
+    const char16_t* text;
+};
+
+// The text of `id` in a table, or null.
+template <size_t N>
+const uint16_t* findString(const StringEntry (&table)[N], unsigned id) {
+    for (const StringEntry& e : table)
+        if (e.id == id) return units(e.text);
+    return nullptr;
+}
+
+}  // namespace bundled

@@ -1,0 +1,43 @@
+// One loaded Library: its module, the entry points looked up by name, its
+// name (the file name without ".dll") and its "NAME" picture. Every field is
+// set once at load; the record owns the module and unloads it when it goes.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ModuleLoader.h"
+#include "sumora_library.h"
+
+constexpr int MaxLibraries = 16;
+// A name slot holds 30 units with the terminator: file names (with their
+// extension) of up to 29 units.
+constexpr int LibraryNameSlot = 30;
+constexpr int MaxLibraryFileName = LibraryNameSlot - 1;
+
+// A picture the Library drew for the program: width x height pixels,
+// 0x00RRGGBB, row by row. Empty when the Library has none.
+struct LibraryBitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    bool empty() const { return pixels.empty(); }
+};
+
+struct Library {
+    Module module;
+    std::u16string name;
+    LibraryBitmap nameBitmap;
+
+    // Called by the program: all six are present in every loaded Library.
+    SumoraMapKeyboardFn mapKeyboard = nullptr;
+    SumoraLoadBmpFn loadBmp = nullptr;
+    SumoraGetOperatorFn getOperator = nullptr;
+    SumoraGetStrOperatorFn getStrOperator = nullptr;
+    SumoraDoOperationFn doOperation = nullptr;
+    SumoraDoGraphFn doGraph = nullptr;
+    // Optional: strings (none without it); the last two are looked up only.
+    SumoraGetLibraryStringFn getString = nullptr;
+    SumoraGetButtonRectFn getButtonRect = nullptr;
+    SumoraDoDrawFn doDraw = nullptr;
+};
