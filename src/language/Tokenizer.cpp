@@ -37,16 +37,22 @@ static_assert(MaxScannedTokens + 1 <= int(std::tuple_size_v<decltype(Interpreter
 // Workspace-call names: one copy per distinct name for the program's life,
 // shared by every token array that calls it and never released, so copies of
 // an array stay valid and repeated compiles of a line add nothing.
-char16_t* sharedName(const std::u16string& name) {
+// Null when storage cannot be had.
+char16_t* sharedName(const char16_t* text, size_t length) {
     static std::unordered_map<std::u16string, std::unique_ptr<char16_t[]>> pool;
-    auto it = pool.find(name);
-    if (it != pool.end()) return it->second.get();
-    auto copy = std::make_unique<char16_t[]>(name.size() + 1);
-    name.copy(copy.get(), name.size());
-    copy[name.size()] = 0;
-    char16_t* result = copy.get();
-    pool.emplace(name, std::move(copy));
-    return result;
+    try {
+        std::u16string name(text, length);
+        auto it = pool.find(name);
+        if (it != pool.end()) return it->second.get();
+        auto copy = std::make_unique<char16_t[]>(length + 1);
+        name.copy(copy.get(), length);
+        copy[length] = 0;
+        char16_t* result = copy.get();
+        pool.emplace(std::move(name), std::move(copy));
+        return result;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 char16_t* ownedText(const char16_t* begin, size_t length) {
@@ -219,7 +225,7 @@ bool scanName(Scan& s, char16_t* b, int& p) {
         unsigned cls = tc::tokenClass(c);
         if (starInserted && (cls == tc::Additive || cls == tc::Postfix)) --s.count;
         if (c == tc::WorkspaceCall) {
-            if (!s.emitText(c, sharedName(std::u16string(name, size_t(length))))) return false;
+            if (!s.emitText(c, sharedName(name, size_t(length)))) return false;
             if (b[p] != u'(')
                 return s.emit(tc::OpenParen) && s.emit(tc::Number, 0.0) && s.emit(tc::CloseParen);
             return true;

@@ -1,5 +1,7 @@
 #include "language/Variables.h"
 
+#include <new>
+
 namespace {
 
 constexpr int MaxNameChars = 10;
@@ -45,7 +47,11 @@ int addVariable(Interpreter& in, char16_t* name, LocalTable* local) {
     if (local) {
         VariableName slot;
         storeName(slot, name);
-        local->names.push_back(slot);
+        try {
+            local->names.push_back(slot);
+        } catch (const std::bad_alloc&) {
+            return var::NotFound;
+        }
         return var::LocalNamed + int(local->names.size()) - 1;
     }
     // Once all 100 names are in use, every further name replaces the last

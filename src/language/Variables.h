@@ -12,7 +12,8 @@ int findVariable(Interpreter& in, const char16_t* name);
 // Creates `name` (cut to 10 characters in place) in `local` when given, else
 // in the global table. A null or empty name gives 0 and adds nothing. The
 // global table holds 100 names; once full, every creation reuses index 99.
-// The value record is not touched.
+// The value record is not touched. var::NotFound when the local table cannot
+// grow (out of memory).
 int addVariable(Interpreter& in, char16_t* name, LocalTable* local);
 
 // The value record of an index: global slot, or local slot index-4096 of the
