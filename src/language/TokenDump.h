@@ -1,6 +1,7 @@
 // A compact one-line text of a token array, for debugging and tests:
 // codes in hexadecimal, the operand in parentheses where it matters:
-//   100(2)      number literal (also argument counts), printed %g
+//   100(2)      number literal (also argument counts): whole numbers in
+//               digits, others in the shortest text that reads back the same
 //   200(#2)     variable reference by index (also 505, BF5; C00 its n)
 //   700("ab")   string literal
 //   DF5(Name)   workspace call

@@ -301,10 +301,14 @@ bool scanChar(Scan& s, char16_t* b, int& p) {
         if (s.level >= 0) ++s.counters[s.level];
         return s.emit(tc::Separator);
     case tc::RowBar:
+        // Outside a literal the bar is only a separator: counting rows there
+        // would make a later "{" look nested.
         if (s.rows != -1) ++s.rows;
         if (s.level >= 0) ++s.counters[s.level];
         return s.emit(tc::Separator);
     case tc::IndexRange:
+        // Any "[" left here follows a value that is not a variable name (a
+        // parenthesis, a number): an index range applied to it.
         return s.emit(tc::Extract) && s.emit(tc::IndexRange) && s.openParen();
     case tc::MatrixLiteral:
         if (s.rows != -1) return s.fail(err::Syntax);

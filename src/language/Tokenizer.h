@@ -10,10 +10,12 @@
 // new array owned by the caller (release with releaseTokens), or null for an
 // empty line. On any other code *out is null and nothing is left allocated.
 // Codes: 1 unknown symbol, bad number; 2 missing quote; 4 syntax; 5
-// parenthesis; 6 argument count; 7 too long; 63 comment line. A first
+// parenthesis; 6 argument count; 7 too long (over 200 characters or tokens,
+// or brackets nested deeper than 40 levels); 56 no storage for the output;
+// 63 comment line. A hexadecimal literal beyond 32 bits is error 1. A first
 // assignment to a new name creates that global variable (even when a later
 // step fails). Uses in.workBuffer and in.scratchTokens; not reentrant on the
-// same Interpreter.
+// same Interpreter (a host answering a lookup must not compile).
 ErrorCode tokenize(Interpreter& in, const char16_t* text, Token** out);
 
 // Releases the owned text of every string literal and then the array. The
