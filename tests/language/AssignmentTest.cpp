@@ -78,6 +78,18 @@ TEST_F(EvalTest, AssigningIntoAnEmptyVariableTreatsItAsZero) {
     expectAll({{"fresh[1]=3", "3"}, {"fresh", "3"}, {"other[2]=3", "error 14"}});
 }
 
+TEST_F(EvalTest, The101stGlobalVariableSharesIndex99) {
+    // Six initial variables, then two-letter names until the table is full.
+    std::vector<std::string> names;
+    for (char a = 'a'; a <= 'z' && names.size() < 95; ++a)
+        for (char b = 'a'; b <= 'z' && names.size() < 95; ++b) names.push_back({'q', a, b});
+    for (size_t i = 0; i < names.size(); ++i) let(names[i] + "=" + std::to_string(i));
+    // names[93] is the 100th variable (index 99); names[94] reuses that slot.
+    EXPECT_EQ(findVariable(in, fromUtf8(names[94]).c_str()), 99);
+    expectAll({{"qdq", "94"}});
+    EXPECT_EQ(run(names[92]), "92");
+}
+
 TEST_F(EvalTest, AnsIsNotAssignable) {
     setAnswers({"5"});
     // The tokenizer accepts ANS[...] as a target; the evaluator refuses it.

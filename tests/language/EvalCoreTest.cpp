@@ -167,6 +167,13 @@ TEST_F(EvalTest, WorkspaceCalls) {
     EXPECT_FALSE(host.lastGraphMode);
 }
 
+TEST_F(EvalTest, RunningOutOfMemoryIsAnErrorNotACrash) {
+    defineBlock("sq", 1, "x*x");
+    let("x=5");
+    expectAll({{"1+Oom(1)", "error 56"}, {"sq(Oom(2))", "error 56"}, {"2*x", "10"}});
+    EXPECT_FALSE(in.elementWise);
+}
+
 TEST_F(EvalTest, RoundingFlagRoundsNumericResultsTo12Digits) {
     in.roundResults = true;
     EXPECT_EQ(value("1/3"), 0.333333333333);

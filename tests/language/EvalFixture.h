@@ -8,13 +8,14 @@
 // at 2000) and "sink" (leaves top at 2). Library 2: "fail" answers 105; its
 // doGraph draws when drawing is switched on.
 // Fake workspaces: Sum(...) adds its arguments, Ret runs RETURN(7), Bad fails
-// with 57.
+// with 57, Oom runs out of memory (throws std::bad_alloc).
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -145,7 +146,7 @@ public:
     // Workspaces.
     bool workspaceFileExists(const char16_t* name) override {
         std::u16string n(name);
-        return n == u"Sum" || n == u"Ret" || n == u"Bad";
+        return n == u"Sum" || n == u"Ret" || n == u"Bad" || n == u"Oom";
     }
     ErrorCode callWorkspace(Interpreter& in, const char16_t* name, uint16_t top, int argc, Matrix* holder,
                             bool graphMode) override {
@@ -168,6 +169,7 @@ public:
             releaseTokens(t);
             return e;
         }
+        if (n == u"Oom") throw std::bad_alloc();
         return err::CantLoadScript;
     }
     int functionArgumentCount() override { return funcArgs; }
