@@ -294,7 +294,9 @@ ErrorCode executeToken(Interpreter& in, TokenCode code, const Token& token, bool
 }
 
 ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool degrees) {
-    if (!tokens) {
+    // An array holding only its end (a line of parentheses and separators)
+    // is an empty line too.
+    if (!tokens || tokens[0].code == tc::End) {
         if (result) copyValMatrix(result, 0.0, 0.0);
         return err::None;
     }
@@ -302,6 +304,9 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool de
     NestingGuard nested;
     if (!nested.ok) return err::StackOverflow;
     SavedState saved(in, tokens);
+    // A line that leaves nothing above the bottom slot (ELSE, RETURN(7))
+    // shows that slot: make it 0 rather than what an earlier line left there.
+    if (in.top == Interpreter::StackBase) eval::setNumber(topSlot(in), 0.0, 0.0);
     try {
         ErrorCode error = runTokens(in, tokens, degrees);
         storeResult(in, result);

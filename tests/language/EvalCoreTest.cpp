@@ -57,16 +57,20 @@ TEST_F(EvalTest, EmptyLineIsZero) {
 
 TEST_F(EvalTest, NegatingTextIsRefused) { expectAll({{"-\"ab\"", "error 55"}}); }
 
-TEST_F(EvalTest, TooFewValuesGive11WithoutTouchingTheBottomSlot) {
-    // Hand-made arrays: an operator with nothing (or one value) under it.
+TEST_F(EvalTest, TooFewValuesGive11) {
+    // Hand-made arrays: an operator with nothing (or one value) under it
+    // never combines with whatever the bottom slot holds.
     const Token add[] = {{tc::Add, 0, {0.0}}, {0, 0, {0.0}}};
     const Token onePlus[] = {{tc::Number, 0, {2.0}}, {tc::Add, 0, {0.0}}, {0, 0, {0.0}}};
     const Token negate[] = {{tc::Negate, 0, {0.0}}, {0, 0, {0.0}}};
-    copyValMatrix(&in.stack[Interpreter::StackBase], 5.0, 0.0);
+    const Token det[] = {{tc::Det, 0, {0.0}}, {0, 0, {0.0}}};
+    const Token mat[] = {{tc::Number, 0, {1.0}}, {tc::Number, 0, {1.0}}, {tc::Mat, 0, {0.0}}, {0, 0, {0.0}}};
     EXPECT_EQ(evalTokens(add, "+"), "error 11");
     EXPECT_EQ(evalTokens(onePlus, "2 +"), "error 11");
     EXPECT_EQ(evalTokens(negate, "neg"), "error 11");
-    EXPECT_EQ(in.stack[Interpreter::StackBase].re[0], 5.0);
+    EXPECT_EQ(evalTokens(det, "det"), "error 11");
+    EXPECT_EQ(evalTokens(mat, "1 1 mat"), "error 11");
+    expectAll({{"2+", "error 11"}});
 }
 
 TEST_F(EvalTest, StartingAtTheLimitGives13) {

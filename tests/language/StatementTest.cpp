@@ -51,6 +51,10 @@ TEST_F(StatementTest, WhileAndEnd) {
     Tokens end = statement("END", 2);
     EXPECT_EQ(step(end.get(), "END"), "2");  // the block shows its target
     EXPECT_EQ(in.nextBlock, 2);
+    // A block that leaves nothing shows 0, not what END left in the bottom slot.
+    Tokens elseStatement = statement("ELSE", 7);
+    EXPECT_EQ(step(elseStatement.get(), "ELSE after END"), "0");
+    EXPECT_EQ(run("()"), "0");
 }
 
 TEST_F(StatementTest, ForCountsDownWithANegativeStep) {
