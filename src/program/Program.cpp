@@ -12,6 +12,7 @@ Program::Program(DeviceFileSystem files, Ui* ui)
       metrics_(&ownMetrics_) {
     interp_.host = this;
     applyFormatSettings();
+    makeScriptEngine();
 }
 
 Program::~Program() {

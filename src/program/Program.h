@@ -27,6 +27,11 @@
 #include "workspace/PlainEditLine.h"
 #include "workspace/UndoRecord.h"
 
+class ScriptEngine;  // workspace/ScriptEngine.h: script runs and workspace functions
+struct ScriptEngineDeleter {
+    void operator()(ScriptEngine*) const;
+};
+
 class Program final : public LanguageHost {
 public:
     // ui may be null (a HeadlessUi is used). The file system maps the device
@@ -88,7 +93,15 @@ public:
     // "Clear Eqns.": one empty block, empty edit line, undo kind 0.
     void clearBlocks();
 
+    // Script runs and workspace functions (ProgramScripts.cpp).
+    ScriptEngine& scripts() { return *scripts_; }
+    // "Run from here": runs the list as a script from block `first`.
+    void runFrom(int first);
+
     // LanguageHost.
+    ErrorCode callWorkspace(Interpreter&, const char16_t* name, uint16_t top, int argc,
+                            Matrix* holder, bool graphMode) override;
+    int functionArgumentCount() override;
     int findFunctionBlock(const char16_t* name, int* paramCount) override;
     bool functionBlock(int slot, FunctionBlockView& view) override;
     int ansIndex() override { return list_.ansIndex; }
@@ -114,4 +127,8 @@ private:
     Ui* ui_;
     EditLine* editLine_;
     ListMetrics* metrics_;
+
+    // Last member: it refers to the others and goes first at destruction.
+    std::unique_ptr<ScriptEngine, ScriptEngineDeleter> scripts_;
+    void makeScriptEngine();  // ProgramScripts.cpp
 };
