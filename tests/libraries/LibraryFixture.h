@@ -12,12 +12,15 @@
 #include <complex>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "format/ValueText.h"
+#include "language/Errors.h"
 #include "language/Evaluator.h"
 #include "language/Interpreter.h"
 #include "language/Tokenizer.h"
@@ -109,6 +112,14 @@ protected:
         Evaluated r = evaluateLine(line, degrees);
         if (r.error) return "error " + std::to_string(r.error);
         return toUtf8(formatShort(&r.m(), 250));
+    }
+
+    struct Case {
+        const char* line;
+        std::string expected;  // short text or "error N"
+    };
+    void expectAll(std::initializer_list<Case> cases, bool degrees = false) {
+        for (const Case& c : cases) EXPECT_EQ(run(c.line, degrees), c.expected) << "line: " << c.line;
     }
 
     // The code the tokenizer gives a single name or operator character.
