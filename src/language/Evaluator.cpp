@@ -128,15 +128,14 @@ static_assert(std::size(Entries) < 255);
 // calls) are bounded explicitly as well: a function block without
 // parameters that names itself nests without taking a stack slot, and must
 // end with 13 rather than exhaust the machine stack. The bound is the number
-// of value slots, so the slot check usually fires first. The counter is per
-// thread because evaluation runs on one thread only.
+// of value slots, so the slot check usually fires first.
 constexpr int MaxNesting = Interpreter::StackLimit - Interpreter::StackBase;
-thread_local int nesting = 0;
 
 struct NestingGuard {
+    int& depth;
     bool ok;
-    NestingGuard() : ok(nesting < MaxNesting) { ++nesting; }
-    ~NestingGuard() { --nesting; }
+    explicit NestingGuard(Interpreter& in) : depth(in.evalDepth), ok(depth < MaxNesting) { ++depth; }
+    ~NestingGuard() { --depth; }
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
 };
@@ -301,7 +300,7 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool de
         return err::None;
     }
     if (in.top >= Interpreter::StackLimit) return err::StackOverflow;
-    NestingGuard nested;
+    NestingGuard nested(in);
     if (!nested.ok) return err::StackOverflow;
     SavedState saved(in, tokens);
     // A line that leaves nothing above the bottom slot (ELSE, RETURN(7))
@@ -320,7 +319,7 @@ int evaluateForGraph(Interpreter& in, void* sampleContext, void* plotRecords, in
                      const Token* tokens, bool graphed, bool degrees) {
     if (!tokens) return 0;
     if (in.top >= Interpreter::StackLimit) return err::StackOverflow;
-    NestingGuard nested;
+    NestingGuard nested(in);
     if (!nested.ok) return err::StackOverflow;
     SavedState saved(in, tokens);
     try {

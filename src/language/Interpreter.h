@@ -55,6 +55,7 @@ struct Interpreter {
     bool roundResults = false;  // mirrors the current format slot
     Matrix scratch{};           // results of I, zero, mat, literals, eval, extract
     Matrix ansScratch{};        // the previous answer when it is subscripted
+    int evalDepth = 0;          // nested evaluations now running
 
     // Script state shared with the script runner.
     int16_t nextBlock = -1;
