@@ -55,7 +55,7 @@ public:
         --in.top;
         return 0;
     }
-    int libraryGraph(Interpreter&, void*, void*, int, unsigned, uint16_t code, bool) override {
+    int libraryGraph(Interpreter&, void*, void*, int*, unsigned, uint16_t code, bool) override {
         return code == 0x0204;
     }
     int findFunctionBlock(const char16_t* name, int* paramCount) override {
@@ -134,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (tokenize(*in, text.c_str(), &tokens) == 0) {
         Matrix result{};
         evaluate(*in, tokens, &result, size & 8);
-        if (size & 16) evaluateForGraph(*in, nullptr, nullptr, 0, tokens, size & 32, false);
+        int recordCount = 0;
+        if (size & 16) evaluateForGraph(*in, nullptr, nullptr, &recordCount, tokens, size & 32, false);
         copyMatMatrix(&result, nullptr);
         releaseTokens(tokens);
     }

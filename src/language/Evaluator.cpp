@@ -315,7 +315,7 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool de
     }
 }
 
-int evaluateForGraph(Interpreter& in, void* sampleContext, void* plotRecords, int plotRecordCount,
+int evaluateForGraph(Interpreter& in, void* sampleContext, void* plotRecords, int* plotRecordCount,
                      const Token* tokens, bool graphed, bool degrees) {
     if (!tokens) return 0;
     if (in.top >= Interpreter::StackLimit) return err::StackOverflow;

@@ -29,7 +29,7 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool de
 // call's error, 11/13 from the stack checks, else 0 (other token errors are
 // not reported). No result is stored. The first three arguments are only
 // passed on to the Libraries.
-int evaluateForGraph(Interpreter& in, void* sampleContext, void* plotRecords, int plotRecordCount,
+int evaluateForGraph(Interpreter& in, void* sampleContext, void* plotRecords, int* plotRecordCount,
                      const Token* tokens, bool graphed, bool degrees);
 
 // Executes one token of the program's own (Library number 0) on the stack.

@@ -30,7 +30,7 @@ public:
                                       bool /*degrees*/) { return err::UnrecognizedSymbol; }
     // Library `library`'s doGraph; non-zero when the Library drew the block.
     virtual int libraryGraph(Interpreter&, void* /*sampleContext*/, void* /*plotRecords*/,
-                             int /*plotRecordCount*/, unsigned /*library*/, uint16_t /*code*/,
+                             int* /*plotRecordCount*/, unsigned /*library*/, uint16_t /*code*/,
                              bool /*degrees*/) { return 0; }
     // String `number` of Library `library`'s table, if it has one.
     virtual std::optional<std::u16string> libraryString(unsigned /*library*/, unsigned /*number*/) {

@@ -17,11 +17,9 @@ public:
     uint16_t libraryOperation(Interpreter& in, unsigned library, uint16_t code, bool degrees) override {
         return libraries_.operation(in, library, code, degrees);
     }
-    // The count goes to the Library by address; what it adds is lost here
-    // because this interface carries the count by value.
-    int libraryGraph(Interpreter& in, void* sampleContext, void* plotRecords, int plotRecordCount, unsigned library,
+    int libraryGraph(Interpreter& in, void* sampleContext, void* plotRecords, int* plotRecordCount, unsigned library,
                      uint16_t code, bool degrees) override {
-        return libraries_.graph(in, sampleContext, plotRecords, &plotRecordCount, library, code, degrees);
+        return libraries_.graph(in, sampleContext, plotRecords, plotRecordCount, library, code, degrees);
     }
     std::optional<std::u16string> libraryString(unsigned library, unsigned number) override {
         return libraries_.string(library, number);

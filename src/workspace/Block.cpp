@@ -96,14 +96,14 @@ void evaluateBlock(Interpreter& in, Block& block) {
 }
 
 int evaluateBlockForGraph(Interpreter& in, Block& block, void* sampleContext,
-                          void* plotRecords, int plotRecordCount, bool degrees) {
+                          void* plotRecords, int* plotRecordCount, bool degrees) {
     if (block.state == CommentState || !block.tokens) return 0;
     return evaluateForGraph(in, sampleContext, plotRecords, plotRecordCount, block.tokens,
                             blockColour(block) != 0, degrees);
 }
 
 int evaluateBlockForGraph(Interpreter& in, Block& block, void* sampleContext,
-                          void* plotRecords, int plotRecordCount) {
+                          void* plotRecords, int* plotRecordCount) {
     return evaluateBlockForGraph(in, block, sampleContext, plotRecords, plotRecordCount,
                                  blockDegrees(block));
 }

@@ -77,9 +77,9 @@ void evaluateBlock(Interpreter& in, Block& block);
 // block without tokens. The graphed flag is true when the block has a colour;
 // the first form uses the block's degrees bit, the second the caller's.
 int evaluateBlockForGraph(Interpreter& in, Block& block, void* sampleContext,
-                          void* plotRecords, int plotRecordCount);
+                          void* plotRecords, int* plotRecordCount);
 int evaluateBlockForGraph(Interpreter& in, Block& block, void* sampleContext,
-                          void* plotRecords, int plotRecordCount, bool degrees);
+                          void* plotRecords, int* plotRecordCount, bool degrees);
 
 // A deep copy of a token array, string literals given their own text (the
 // shared names of workspace calls stay shared). Released with releaseTokens.

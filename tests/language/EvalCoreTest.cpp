@@ -300,29 +300,30 @@ TEST(RoundDigits, LeavesZeroNonFiniteAndTextAlone) {
 TEST_F(EvalTest, GraphPass) {
     // Library 2's doGraph drawing the block: -1, and top restored.
     host.libraryDraws = true;
+    int recordCount = 0;
     Tokens drawn = compile("fail(1)");
     in.top = Interpreter::StackBase;
-    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, 0, drawn.get(), true, false), -1);
+    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, &recordCount, drawn.get(), true, false), -1);
     EXPECT_EQ(in.top, Interpreter::StackBase);
     // Not graphed: doGraph is not asked, doOperation's answer is not used.
     host.graphCalls = 0;
-    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, 0, drawn.get(), false, false), 0);
+    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, &recordCount, drawn.get(), false, false), 0);
     EXPECT_EQ(host.graphCalls, 0);
     // Workspace calls run in graph mode; their error is returned.
     Tokens call = compile("Sum(1)");
-    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, 0, call.get(), true, false), 0);
+    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, &recordCount, call.get(), true, false), 0);
     EXPECT_TRUE(host.lastGraphMode);
     Tokens bad = compile("Bad(1)");
-    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, 0, bad.get(), true, false), err::CantLoadScript);
+    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, &recordCount, bad.get(), true, false), err::CantLoadScript);
     // Other errors are not reported; assignments take effect.
     Tokens failing = compile("inv(\"a\")");
-    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, 0, failing.get(), true, false), 0);
+    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, &recordCount, failing.get(), true, false), 0);
     Tokens assignment = compile("t=42");
-    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, 0, assignment.get(), true, false), 0);
+    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, &recordCount, assignment.get(), true, false), 0);
     EXPECT_EQ(variable(u"t").re[0], 42.0);
     Tokens sink = compile("sink(1)");
-    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, 0, sink.get(), true, false), err::NotEnoughParameters);
-    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, 0, nullptr, true, false), 0);
+    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, &recordCount, sink.get(), true, false), err::NotEnoughParameters);
+    EXPECT_EQ(evaluateForGraph(in, nullptr, nullptr, &recordCount, nullptr, true, false), 0);
     EXPECT_EQ(in.top, Interpreter::StackBase);
 }
 

@@ -107,7 +107,7 @@ public:
         if (full == Fail) return 105;
         return 1;
     }
-    int libraryGraph(Interpreter&, void*, void*, int, unsigned library, uint16_t, bool) override {
+    int libraryGraph(Interpreter&, void*, void*, int*, unsigned library, uint16_t, bool) override {
         ++graphCalls;
         return library == 2 && libraryDraws ? 1 : 0;
     }

@@ -178,10 +178,15 @@ TEST_F(CallsTest, TheGraphHookMayAddARecordAndDrawTheBlock) {
     EXPECT_EQ(libraries.graph(in, samples + 1, records, &count, 1, 0x0100, false), 0);
     EXPECT_EQ(count, 0);
 
+    // Through the evaluator the count travels by address, so the record the
+    // Library adds is seen by the caller.
     Token* tokens = nullptr;
     ASSERT_EQ(tokenize(in, u"drawn", &tokens), 0);
-    EXPECT_EQ(evaluateForGraph(in, samples + 1, records, 0, tokens, true, false), -1);
-    EXPECT_EQ(evaluateForGraph(in, samples + 1, records, 0, tokens, false, false), 0);
+    int recordCount = 3;
+    EXPECT_EQ(evaluateForGraph(in, samples + 1, records, &recordCount, tokens, true, false), -1);
+    EXPECT_EQ(recordCount, 4);
+    EXPECT_EQ(evaluateForGraph(in, samples + 1, records, &recordCount, tokens, false, false), 0);
+    EXPECT_EQ(recordCount, 4);
     releaseTokens(tokens);
 }
 
