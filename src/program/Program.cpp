@@ -1,6 +1,7 @@
 #include "program/Program.h"
 
 #include "workspace/AnswerClipboard.h"
+#include "language/Evaluator.h"
 #include "workspace/CompactVariables.h"
 
 Program::Program(DeviceFileSystem files, Ui* ui)
@@ -76,6 +77,9 @@ void Program::copyAnswerToClipboard(int i, bool degrees) {
 }
 
 void Program::compactVariables() {
+    // A loaded workspace function's tokens name global variables by index;
+    // after the renumbering they would name others.
+    unloadAllModules();
     std::vector<Block*> blocks;
     for (auto& b : list_.blocks) blocks.push_back(b.get());
     for (int k = 0; k < FunctionBlockTable::Slots; ++k) blocks.push_back(functions_.at(k));
@@ -85,10 +89,19 @@ void Program::compactVariables() {
 
 void Program::clearBlocks() {
     list_.reset();
+    description_.clear();
+    currentPath_.clear();
     editLine_->setText(u"");
     undo_.clear();
     metrics_->updateScrollBar();
     ui_->requestRepaint();
+}
+
+void Program::clearAll() {
+    unloadAllModules();
+    clearBlocks();
+    compactVariables();
+    shrinkStack(interp_);
 }
 
 int Program::findFunctionBlock(const char16_t* name, int* paramCount) {

@@ -8,24 +8,38 @@
 // set) and ListMetrics (FixedListMetrics of its own unless set).
 //
 // As the language's host it answers for the function block table, the block
-// list's answers (ANS) and the workspace files of the script directory; the
-// other questions (Libraries, workspace calls, save/load) get the answers of
-// the null host until those parts exist.
+// list's answers (ANS), the workspace files of the script directory and the
+// save()/load() of scripts; the Libraries get the answers of the null host
+// until they are wired in.
+//
+// Workspace files (WorkspaceIo.cpp), the start-up, default and current
+// workspaces (Startup.cpp) and the preferences (Preferences.cpp) are the
+// model side of the menu commands: the window only calls them.
 #pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "format/FormatSettings.h"
 #include "language/Interpreter.h"
 #include "language/LanguageHost.h"
 #include "platform/DeviceFileSystem.h"
 #include "platform/Ui.h"
+#include "program/GraphSettings.h"
 #include "program/HeadlessUi.h"
 #include "workspace/BlockList.h"
 #include "workspace/FixedListMetrics.h"
 #include "workspace/FunctionBlocks.h"
 #include "workspace/PlainEditLine.h"
+#include "workspace/Preferences.h"
 #include "workspace/UndoRecord.h"
+#include "workspace/files/WorkspaceCodec.h"
 
 class ScriptEngine;  // workspace/ScriptEngine.h: script runs and workspace functions
 struct ScriptEngineDeleter {
@@ -90,8 +104,117 @@ public:
     // "Clear Variables": compacts the table against the list, the function
     // blocks and the held block.
     void compactVariables();
-    // "Clear Eqns.": one empty block, empty edit line, undo kind 0.
+    // "Clear Eqns.": one empty block, empty edit line, empty description,
+    // no current workspace path, undo kind 0.
     void clearBlocks();
+    // "Clear All": "Clear Eqns." and, besides, the workspace functions
+    // unloaded, the variables compacted and the evaluator's stack reset.
+    // The function blocks stay.
+    void clearAll();
+
+    // ---- Workspace files (WorkspaceIo.cpp) ----
+    // The workspace's help text, kept from the file it was loaded from.
+    const std::u16string& description() const { return description_; }
+    void setDescription(std::u16string text) { description_ = std::move(text); }
+    // The graph settings a workspace carries, kept for the graph view.
+    GraphSettings& graphSettings() { return graph_; }
+    const GraphSettings& graphSettings() const { return graph_; }
+    // Two state words of the entry mode kept with the workspace (written back
+    // as read; switching RPN entry on sets both to 0).
+    std::array<uint16_t, 2>& rpnStateWords() { return rpnState_; }
+
+    // The version-5 file of this workspace. variablesOnly (save() of a
+    // script): header, description, settings and variables, then no
+    // function blocks and no blocks.
+    std::vector<uint8_t> encodeWorkspaceFile(bool variablesOnly) const;
+    // Writes encodeWorkspaceFile to a device path. The old file is replaced
+    // atomically: a save that fails at any point leaves it whole. False when
+    // the file cannot be written (a refused path included).
+    bool saveWorkspace(std::u16string_view path, bool variablesOnly);
+
+    // Loads a workspace file of a device path: an ordinary load governed by
+    // the loadopt bits of request.options, all variables or one variable.
+    // True for versions 1-5. A file that cannot be read: false, nothing
+    // changes. Version 6: loaded but false; 7 and above (and 0): only x y z
+    // t made sure of, false; one variable not in the file: nothing stored,
+    // false. The blocks are not evaluated here (openWorkspace does that).
+    bool loadWorkspace(std::u16string_view path, const WorkspaceReadRequest& request);
+    bool loadWorkspace(std::u16string_view path, uint32_t options);
+    // The same from bytes already read (a host file named on a command line);
+    // nullopt stands for a file that could not be read.
+    bool loadWorkspaceBytes(const std::optional<std::string>& bytes,
+                            const WorkspaceReadRequest& request);
+
+    // "Export as Text...": asks whether the answers go along, then writes
+    // the list as 8-bit text with CR LF line ends. False, without a message,
+    // when the file cannot be written.
+    bool exportText(std::u16string_view path);
+
+    // ---- Start-up, default and current workspaces (Startup.cpp) ----
+    // The file the workspace belongs to (device path; empty for none).
+    const std::u16string& currentWorkspacePath() const { return currentPath_; }
+    void setCurrentWorkspacePath(std::u16string_view path) { currentPath_ = std::u16string(path); }
+    // programDirectory + "default.suw" / "startup.suw" / "prefs.prf".
+    std::u16string defaultWorkspacePath() const;
+    std::u16string startupWorkspacePath() const;
+    std::u16string preferencesPath() const;
+
+    // "Save Default" and exit; "Set as Startup". Results are not reported.
+    void saveDefault();
+    void saveStartup();
+    // Loads startup.suw with options 32 (everything, old variables kept);
+    // the blocks are not evaluated. False when missing (nothing reported).
+    bool loadStartup();
+    // Loads default.suw: options -1 first asks the load options question
+    // (setLoadOptionsQuestion; Cancel loads nothing). On success block 0
+    // becomes active and first visible, every block is evaluated and the
+    // format applied. Failure: nothing more, no message.
+    bool loadDefault(int32_t options);
+    // "Load..." and a command-line file: loads, showing "Can't open the
+    // file" on failure and going on; with equations loaded the path becomes
+    // the current workspace path; then every block is evaluated, the stack
+    // reset, the undo kind 0 and the format applied. Returns the load's result.
+    bool openWorkspace(std::u16string_view path, int32_t options);
+    // The same for a file read by the caller (nullopt: it could not be read).
+    // `currentPath` becomes the current workspace path when equations were
+    // loaded (empty for a file outside the device).
+    bool openWorkspaceBytes(const std::optional<std::string>& bytes, int32_t options,
+                            std::u16string_view currentPath);
+    // "Save...": saves to the chosen device path; failure shows error 64.
+    // On success the path becomes the current one and a loaded workspace
+    // function of that file is dropped (its file changed).
+    bool saveWorkspaceAs(std::u16string_view path);
+
+    // The start-up of the workspace files, in order: preferences, the
+    // start-up workspace (evaluated), RPN mode as the preferences ask, then
+    // the command-line file when its name ends with ".suw", else the default
+    // workspace with options 32. `libraryNames` are the loaded Libraries.
+    void startUp(const std::optional<std::filesystem::path>& commandLineFile,
+                 const std::vector<std::u16string>& libraryNames = {});
+    // At exit: saveDefault, then writePreferences.
+    void shutDown(const std::vector<std::u16string>& libraryNames = {});
+
+    // The load options question of loadDefault(-1) (the "Workspace Options"
+    // dialog): returns the options word or -1 for Cancel. Unset: 16, what
+    // the dialog gives when left as it opens.
+    void setLoadOptionsQuestion(std::function<int32_t()> ask) { askLoadOptions_ = std::move(ask); }
+
+    // "Set Script Directory...": nullopt (the browser was cancelled) shows
+    // the "not updated" box; an empty choice changes nothing.
+    void chooseScriptDirectory(const std::optional<std::u16string>& chosen);
+
+    // ---- Preferences (Preferences.cpp) ----
+    // Reads prefs.prf at start-up: RPN mode, the two preset format slots,
+    // the current slot, the quick-select Libraries (matched by name against
+    // `libraryNames`, the loaded Libraries in order) and the script
+    // directory. A missing or short file leaves the defaults.
+    void readPreferences(const std::vector<std::u16string>& libraryNames);
+    // Writes prefs.prf (version 3, 900 bytes) at exit; a failure is ignored.
+    void writePreferences(const std::vector<std::u16string>& libraryNames) const;
+    // Library indexes of the quick-select slots (-1 empty), and the Library
+    // the preferences chose as the current one (-1 none).
+    std::array<int16_t, prefsfile::LibrarySlots>& quickSelect() { return prefs_.quickSelect; }
+    int preferredLibrary() const { return prefs_.currentLibrary; }
 
     // Script runs and workspace functions (ProgramScripts.cpp).
     ScriptEngine& scripts() { return *scripts_; }
@@ -108,6 +231,12 @@ public:
     int blockCount() override { return list_.count(); }
     const Matrix* blockAnswer(int i) override;
     bool workspaceFileExists(const char16_t* name) override;
+    // save("name") / load("name"[, "var"]) of a script: the file name +
+    // ".suw" in the script directory. A name that could reach outside it
+    // gives RefusedScriptName (14, ScriptDirectory.h); a failed save 64; a
+    // failed load, or a variable the file lacks, 59.
+    ErrorCode saveVariables(const char16_t* name) override;
+    ErrorCode loadVariables(const char16_t* name, const char16_t* onlyVariable) override;
 
 private:
     Interpreter interp_;
@@ -120,6 +249,20 @@ private:
     std::u16string scriptDirectory_;
     bool rpnMode_ = false;
     bool scriptAborted_ = false;
+    std::u16string description_;
+    GraphSettings graph_;
+    std::array<uint16_t, 2> rpnState_{};
+    std::u16string currentPath_;
+    PreferencesState prefs_;  // as read at start-up; rpnMode is what they asked for
+    std::function<int32_t()> askLoadOptions_;
+    std::optional<WorkspaceRead> lastRead_;  // of the last load; nullopt: the file was not read
+
+    // The parts of a decoded record an ordinary load takes.
+    void applyLoadedWorkspace(WorkspaceRecord& record, bool preferLocal);
+    void applyLoadedSettings(const WorkspaceRecord& record);
+    bool finishOpen(bool loaded, int32_t options, std::u16string_view currentPath);
+    void unloadAllModules();
+    void unloadModuleForPath(std::u16string_view path);
 
     HeadlessUi ownUi_;
     PlainEditLine ownEditLine_;

@@ -1,6 +1,7 @@
 #include "workspace/ExportText.h"
 
 #include "format/ValueText.h"
+#include "platform/Text.h"
 #include "workspace/MatrixString.h"
 
 namespace {
@@ -65,4 +66,18 @@ std::u16string exportListText(const FormatSettings& settings, const BlockList& l
     std::u16string out;
     for (const auto& b : list.blocks) out += exportBlockText(settings, *b, withAnswers, lineEnd);
     return out;
+}
+
+const char16_t* const ExportQuestionText =
+    u"Save the equations and answers? (No saves only the equation text)";
+const char16_t* const ExportQuestionCaption = u"Save as Text";
+
+std::string exportFileBytes(const FormatSettings& settings, const BlockList& list,
+                            bool withAnswers) {
+    return toUtf8(exportListText(settings, list, withAnswers, u"\r\n"));
+}
+
+bool writeExportFile(const DeviceFileSystem& files, std::u16string_view path,
+                     const FormatSettings& settings, const BlockList& list, bool withAnswers) {
+    return files.writeFileAtomic(path, exportFileBytes(settings, list, withAnswers));
 }

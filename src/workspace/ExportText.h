@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "format/FormatSettings.h"
+#include "platform/DeviceFileSystem.h"
 #include "workspace/BlockList.h"
 
 std::u16string exportHeaderLine(const Block& block);  // without its line end
@@ -28,3 +29,19 @@ std::u16string exportBlockText(const FormatSettings& settings, const Block& bloc
                                bool withAnswers, std::u16string_view lineEnd);
 std::u16string exportListText(const FormatSettings& settings, const BlockList& list,
                               bool withAnswers, std::u16string_view lineEnd);
+
+// The file of "Export as Text": the layout with "\r\n" line ends, as UTF-8.
+// The 8-bit text is UTF-8 rather than Latin-1 because UTF-8 keeps every
+// character of a name, a text or a string answer, where Latin-1 would turn
+// all beyond U+00FF into "?"; each text is converted whole, so none is cut.
+std::string exportFileBytes(const FormatSettings& settings, const BlockList& list,
+                            bool withAnswers);
+// Writes exportFileBytes to a device path, replacing an old file atomically.
+// False when the file cannot be written.
+bool writeExportFile(const DeviceFileSystem& files, std::u16string_view path,
+                     const FormatSettings& settings, const BlockList& list, bool withAnswers);
+
+// The question asked first (caption, Yes/No, question icon): Yes exports the
+// answers along with the expressions.
+extern const char16_t* const ExportQuestionText;
+extern const char16_t* const ExportQuestionCaption;

@@ -1,0 +1,49 @@
+// The graph part of a workspace's settings, kept by the Program between a
+// load and the next save until the graph view takes them over: grids, the
+// autoscale and aspect options, the pen width, the default ranges and the
+// pixel mapping of those ranges. Values are stored as the file gave them so
+// that a load followed by a save writes them back unchanged.
+#pragma once
+#include <cstdint>
+
+#include "workspace/files/WorkspaceRecord.h"
+
+struct GraphSettings {
+    double xGrid = 0;  // 0 no grid, negative automatic, positive fixed x spacing
+    double yGrid = 0;
+    uint16_t alwaysAutoscale = 0;
+    uint16_t squareAspect = 0;
+    uint16_t penWidthIndex = 0;  // 0..2; the graph makes its curve pens for it
+    double defaultXMin = 0;
+    double defaultXMax = 0;
+    double defaultYMin = 0;
+    double defaultYMax = 0;
+    double yScale = 0;  // pixels per y unit (negative)
+    double xScale = 0;  // pixels per x unit
+    double yOffset = 0;  // pixel row of y = 0
+    double xOffset = 0;  // pixel column of x = 0
+
+    // The settings of a new workspace (the default ranges and their mapping).
+    GraphSettings() { *this = fromFile(WorkspaceSettings{}); }
+
+    static GraphSettings fromFile(const WorkspaceSettings& s) {
+        GraphSettings g(0);
+        g.xGrid = s.xGrid;
+        g.yGrid = s.yGrid;
+        g.alwaysAutoscale = s.alwaysAutoscale;
+        g.squareAspect = s.squareAspect;
+        g.penWidthIndex = s.penWidthIndex;
+        g.defaultXMin = s.defaultXMin;
+        g.defaultXMax = s.defaultXMax;
+        g.defaultYMin = s.defaultYMin;
+        g.defaultYMax = s.defaultYMax;
+        g.yScale = s.yScale;
+        g.xScale = s.xScale;
+        g.yOffset = s.yOffset;
+        g.xOffset = s.xOffset;
+        return g;
+    }
+
+private:
+    explicit GraphSettings(int) {}
+};
