@@ -39,8 +39,12 @@ TEST(TokenizerRobustnessTest, RandomLines) {
             ASSERT_NE(c, tc::OpenParen) << toUtf8(line);
             ASSERT_NE(c, tc::CloseParen) << toUtf8(line);
             ASSERT_NE(c, tc::Separator) << toUtf8(line);
-            if (c == tc::ElementWise) ASSERT_EQ(i, 0u) << toUtf8(line);
-            if (c == tc::String) ASSERT_NE(tokens[i].operand.text, nullptr) << toUtf8(line);
+            if (c == tc::ElementWise) {
+                ASSERT_EQ(i, 0u) << toUtf8(line);
+            }
+            if (c == tc::String) {
+                ASSERT_NE(tokens[i].operand.text, nullptr) << toUtf8(line);
+            }
         }
         ASSERT_EQ(in.variables.varCount <= VariableTable::MaxNames, true);
         releaseTokens(tokens);

@@ -118,7 +118,9 @@ TEST(MatrixDeterminant, ErrorCodes) {
         Value m = make(c.in);
         double re = 7, im = 7;
         EXPECT_EQ(detMatrix(m.get(), &re, &im), c.code);
-        if (c.code == 0) EXPECT_EQ(re, 0.0) << "a singular matrix has determinant 0";
+        if (c.code == 0) {
+            EXPECT_EQ(re, 0.0) << "a singular matrix has determinant 0";
+        }
     }
 }
 

@@ -176,8 +176,9 @@ TEST(Block, CopyIsDeepAndComplete) {
     EXPECT_EQ(dumpTokens(copy.tokens), dumpTokens(source.tokens));
     ASSERT_NE(copy.tokens, source.tokens);
     for (size_t k = 0; k < tokenCount(source.tokens); ++k)
-        if (source.tokens[k].code == tc::String)
+        if (source.tokens[k].code == tc::String) {
             EXPECT_NE(copy.tokens[k].operand.text, source.tokens[k].operand.text);
+        }
 
     // The copy lives on alone.
     freeBlock(source);

@@ -151,8 +151,7 @@ TEST(WorkspaceLimits, SettingsChainStopsAtTheFirstShortField) {
         WorkspaceRecord ws;
         decodeWorkspace(std::span(full.bytes).first(start + c.settingsBytes), {}, ws);
         EXPECT_EQ(ws.settingsRead, c.fields);
-        if (c.fields > wsfield::FormatCode) EXPECT_EQ(ws.settings.formatCode, 0x0203);
-        if (c.fields <= wsfield::FormatCode) EXPECT_EQ(ws.settings.formatCode, 5);
+        EXPECT_EQ(ws.settings.formatCode, c.fields > wsfield::FormatCode ? 0x0203 : 5);
     }
 }
 
@@ -172,16 +171,17 @@ TEST(WorkspaceLimits, EveryCutOfAValidFileDecodesAPrefix) {
             for (uint32_t options = 0; options < 32; ++options) {
                 WorkspaceRecord ws;
                 decodeWorkspace(bytes, {Which::Workspace, options, {}}, ws);
-                if (cut < full.size() && options == 0) ASSERT_TRUE(ws.truncated) << version << " " << cut;
+                if (cut < full.size() && options == 0) {
+                    ASSERT_TRUE(ws.truncated) << version << " " << cut;
+                }
                 ASSERT_LE(ws.variables.size(), whole.variables.size());
                 for (size_t i = 0; i < ws.variables.size(); ++i)
                     ASSERT_EQ(ws.variables[i].name, whole.variables[i].name) << version << " " << cut;
                 for (size_t i = 0; i < ws.functions.size(); ++i)
                     ASSERT_EQ(ws.functions[i], whole.functions[i]) << version << " " << cut;
                 bool cutBlocks = options & 1 || ws.blocks == std::vector<BlockRecord>{BlockRecord{}};
-                if (!cutBlocks)
-                    for (size_t i = 0; i < ws.blocks.size(); ++i)
-                        ASSERT_EQ(ws.blocks[i], whole.blocks[i]) << version << " " << cut;
+                for (size_t i = 0; !cutBlocks && i < ws.blocks.size(); ++i)
+                    ASSERT_EQ(ws.blocks[i], whole.blocks[i]) << version << " " << cut;
             }
             for (auto which : {Which::AllVariables, Which::OneVariable}) {
                 WorkspaceRecord ws;
