@@ -1,8 +1,117 @@
-// Script runs of a block list and the workspace functions (modules) they may
-// call. Owned by the Program.
+// Script runs of the block list and the workspace functions (modules) they
+// may call. One per Program, which owns it and answers the language's
+// workspace calls through it.
+//
+// Run state: the Interpreter's nextBlock (-1 stops), loopFlag (the last step
+// went back) and returnHolder (where RETURN puts a call's value), and the
+// Program's script-abort flag (a tap, or an error inside a call, stops every
+// enclosing run). A call saves and restores nextBlock, loopFlag, the return
+// holder, the active local table with its values, the rounding flag and the
+// argument count around itself.
+//
+// Stepping, for a run and for a call alike: before each block nextBlock is
+// the block after it; the statements overwrite it; after the block the run
+// stops at -1 or past the end, and otherwise goes on at nextBlock with
+// loopFlag set when that is not after the block just run. Before the 22nd
+// block of a run or call and every 22 blocks after, the screen is polled
+// (Ui::screenTapped); a tap sets the abort flag and shows "... aborted on
+// line N ...".
+//
+// Nothing throws out of here: a failed allocation in a call is 56.
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "language/ErrorCode.h"
+#include "language/Interpreter.h"
+#include "values/Matrix.h"
+#include "workspace/Module.h"
+#include "workspace/ModuleTable.h"
+#include "workspace/ScriptWaitCursor.h"
+
+class Program;
+
+// What a workspace call made while a block is being graphed hands to the
+// graph pass of the module's blocks. The graph sampling sets it before it
+// evaluates graphed blocks; plotRecordCount points at its live count of plot
+// records (a call stops once 20 or more exist). Unset, graph-mode calls run
+// with no context and no record limit.
+struct ScriptGraphContext {
+    void* sampleContext = nullptr;
+    void* plotRecords = nullptr;
+    int* plotRecordCount = nullptr;
+};
 
 class ScriptEngine {
 public:
-    ScriptEngine() = default;
+    // Blocks a run or call makes between two polls of the screen.
+    static constexpr int BlocksBetweenPolls = 21;
+    // Nested workspace calls allowed at once; a deeper call fails with 13.
+    // As deep as the evaluator's stack lets evaluations nest, so the stack
+    // limit is what users meet; this bound keeps the machine stack safe
+    // whatever the stack checks do.
+    static constexpr int MaxCallDepth = Interpreter::StackLimit - Interpreter::StackBase;
+    // Plot records after which a graph-mode call stops running blocks.
+    static constexpr int PlotRecordLimit = 20;
+
+    explicit ScriptEngine(Program& program);
+    ~ScriptEngine();
+    ScriptEngine(const ScriptEngine&) = delete;
+    ScriptEngine& operator=(const ScriptEngine&) = delete;
+
+    // Runs the main block list from block `start`: pairs the statements
+    // (a pairing fault goes to the error box, the run goes on), evaluates
+    // block after block (each block's error is its state; the run goes on),
+    // setting the ANS index to each block run, until the end, RETURN, a jump
+    // past the end or the abort flag. Repaints the list afterwards. The
+    // abort flag and ANS index are not reset here (Program::runFrom does).
+    void runFrom(int start);
+
+    // Calls workspace function `name` (cut to 19 characters) with the
+    // argCount values in stack slots firstArg.. (moved into the call's
+    // locals; the evaluator has refused more than 6). Loads the module on
+    // first use (evicting the first idle one when 20 are loaded). Returns 0,
+    // 57 when the file cannot be loaded or every module is in use, 13 when
+    // calls nest deeper than MaxCallDepth, or the first error of a block
+    // (which also sets the abort flag). In graph mode the blocks get their
+    // graph pass instead, and the OR of its results is returned. The value
+    // RETURN gave is in `result`, which is left alone without RETURN.
+    ErrorCode callWorkspace(const char16_t* name, uint16_t firstArg, int argCount, Matrix* result,
+                            bool graphMode);
+
+    // The argument count of the innermost running call (FUNC); 0 outside one.
+    int functionArgumentCount() const { return argCount_; }
+
+    // Frees every module (Clear All, Clear Variables, Reset Workspace, load).
+    void unloadAllModules();
+    // Frees the module called by the file name of `path` (after the last
+    // "\", without its extension), so the next call reads the saved file.
+    void unloadModuleForPath(std::u16string_view path);
+
+    // The loaded modules, for the Variables/Scripts dialog and tests.
+    const ModuleTable& modules() const { return modules_; }
+    int findModule(std::u16string_view name) const { return modules_.find(name); }
+
+    // The wait cursor's nesting (shared by runs and calls).
+    void beginWaitCursor();
+    void endWaitCursor();
+    int waitCursorDepth() const { return waitCursor_.depth(); }
+
+    void setGraphContext(const ScriptGraphContext& context) { graph_ = context; }
+
+private:
+    std::shared_ptr<Module> moduleFor(std::u16string_view name, ErrorCode& error);
+    ErrorCode runModule(Module& module, bool graphMode, bool degrees);
+    bool callDegrees() const;
+    bool aborted() const;
+    void setAborted();
+
+    Program& program_;
+    ModuleTable modules_;
+    ScriptWaitCursor waitCursor_;
+    ScriptGraphContext graph_;
+    int argCount_ = 0;
+    int callDepth_ = 0;
+    int runningBlock_ = -1;  // the main-list block runFrom is evaluating, or -1
 };

@@ -1,0 +1,299 @@
+#include "workspace/ScriptEngine.h"
+
+#include <new>
+
+#include "language/Errors.h"
+#include "language/Evaluator.h"
+#include "program/Program.h"
+#include "workspace/Jumps.h"
+#include "workspace/ModuleNaming.h"
+#include "workspace/ScriptAbort.h"
+
+namespace {
+
+// Counts the blocks of one run or call and says when the screen is due to
+// be polled: before the 22nd block and every 22 blocks after (the polled
+// block itself starts the next count of 21).
+class PollCounter {
+public:
+    bool due() {
+        if (sinceCheck_ >= ScriptEngine::BlocksBetweenPolls) {
+            sinceCheck_ = 0;
+            return true;
+        }
+        ++sinceCheck_;
+        return false;
+    }
+
+private:
+    int sinceCheck_ = 0;
+};
+
+// The part of the run state a workspace call saves and restores around
+// itself, so that the run or call it is part of goes on where it was.
+struct SavedRunState {
+    Interpreter& in;
+    int16_t nextBlock;
+    bool loopFlag;
+    Matrix* returnHolder;
+    bool roundResults;
+    explicit SavedRunState(Interpreter& i)
+        : in(i), nextBlock(i.nextBlock), loopFlag(i.loopFlag), returnHolder(i.returnHolder),
+          roundResults(i.roundResults) {}
+    ~SavedRunState() {
+        in.nextBlock = nextBlock;
+        in.loopFlag = loopFlag;
+        in.returnHolder = returnHolder;
+        in.roundResults = roundResults;
+    }
+    SavedRunState(const SavedRunState&) = delete;
+    SavedRunState& operator=(const SavedRunState&) = delete;
+};
+
+// One call's local value records, made active for the call's duration: the
+// module becomes the active local table with these values, and the table and
+// values that were active before (an enclosing call, possibly of the same
+// module) come back afterwards.
+class CallLocals {
+public:
+    CallLocals(Interpreter& in, Module& module)
+        : in_(in), module_(module), previousTable_(in.locals), previousValues_(module.locals.values),
+          count_(module.valueSlots()), values_(new Matrix[count_]()) {
+        module.locals.values = values_.get();
+        in.locals = &module.locals;
+    }
+    ~CallLocals() {
+        for (size_t i = 0; i < count_; ++i) copyMatMatrix(&values_[i], nullptr);
+        module_.locals.values = previousValues_;
+        in_.locals = previousTable_;
+    }
+    CallLocals(const CallLocals&) = delete;
+    CallLocals& operator=(const CallLocals&) = delete;
+
+    Matrix& slot(size_t i) { return values_[i]; }
+    size_t count() const { return count_; }
+
+private:
+    Interpreter& in_;
+    Module& module_;
+    LocalTable* previousTable_;
+    Matrix* previousValues_;
+    size_t count_;
+    std::unique_ptr<Matrix[]> values_;
+};
+
+bool isEmpty(const Matrix& m) { return m.type == MATRIX_EMPTY || m.capacity == 0; }
+
+// Arguments into the call's locals: argument i goes to the slot FUNC mapped
+// it to (slot i is then made 0 when still empty), or else into slot i when
+// that is still empty. The values are moved, not copied.
+void passArguments(Interpreter& in, const Module& module, CallLocals& locals, uint16_t firstArg, int argCount) {
+    for (int i = 0; i < argCount && i < Module::Parameters; ++i) {
+        const size_t source = size_t(firstArg) + size_t(i);
+        if (source >= size_t(Interpreter::StackSlots)) break;
+        Matrix& argument = in.stack[source];
+        const int8_t mapped = module.paramMap[size_t(i)];
+        if (mapped != Module::NoMapping) {
+            if (mapped < 0 || size_t(mapped) >= locals.count()) continue;
+            Matrix& target = locals.slot(size_t(mapped));
+            if (&target != &argument) moveMatrix(&target, &argument);
+            if (isEmpty(locals.slot(size_t(i)))) copyValMatrix(&locals.slot(size_t(i)), 0.0, 0.0);
+        } else if (isEmpty(locals.slot(size_t(i)))) {
+            moveMatrix(&locals.slot(size_t(i)), &argument);
+        }
+    }
+}
+
+// The depth of nested calls and the argument count FUNC reads, for the
+// length of one call.
+struct CallNesting {
+    int& depth;
+    int& argCount;
+    int savedArgCount;
+    CallNesting(int& d, int& a, int count) : depth(d), argCount(a), savedArgCount(a) {
+        ++depth;
+        argCount = count;
+    }
+    ~CallNesting() {
+        --depth;
+        argCount = savedArgCount;
+    }
+    CallNesting(const CallNesting&) = delete;
+    CallNesting& operator=(const CallNesting&) = delete;
+};
+
+// Marks a module as running (never evicted) for the length of one call.
+struct InUse {
+    Module& module;
+    explicit InUse(Module& m) : module(m) { ++module.inUse; }
+    ~InUse() { --module.inUse; }
+    InUse(const InUse&) = delete;
+    InUse& operator=(const InUse&) = delete;
+};
+
+bool compileError(uint16_t state) { return state >= 1 && state <= err::TooLong; }
+
+}  // namespace
+
+ScriptEngine::ScriptEngine(Program& program) : program_(program) {}
+
+ScriptEngine::~ScriptEngine() = default;
+
+bool ScriptEngine::aborted() const { return program_.scriptAborted(); }
+void ScriptEngine::setAborted() { program_.setScriptAborted(true); }
+
+void ScriptEngine::beginWaitCursor() { waitCursor_.begin(program_.ui()); }
+void ScriptEngine::endWaitCursor() { waitCursor_.end(program_.ui(), aborted()); }
+
+void ScriptEngine::runFrom(int start) {
+    Interpreter& in = program_.interpreter();
+    BlockList& list = program_.blockList();
+    if (ErrorCode error = prepareJumps(list.blocks)) showError(program_.ui(), program_, error);
+    beginWaitCursor();
+    in.loopFlag = false;
+    PollCounter poll;
+    while (start >= 0 && start < list.count()) {
+        if (poll.due() && program_.ui().screenTapped()) {
+            in.nextBlock = -1;
+            setAborted();
+            endWaitCursor();
+            showAbortMessage(program_.ui(), nullptr, start);
+            break;
+        }
+        in.nextBlock = int16_t(start + 1);
+        runningBlock_ = start;
+        evaluateBlock(in, *list.blocks[size_t(start)]);
+        runningBlock_ = -1;
+        setAnsIndex(list, start);
+        if (in.nextBlock == -1) break;
+        in.loopFlag = in.nextBlock <= start;
+        if (aborted()) break;
+        start = in.nextBlock;
+    }
+    endWaitCursor();
+    program_.ui().requestRepaint();
+    in.loopFlag = false;
+}
+
+// The degrees bit of the main-list block being evaluated: the one runFrom is
+// at, or else the block after the ANS block (commit and full evaluation set
+// the ANS index to the block before the one they evaluate). Inside a run the
+// ANS index is the block run last, which after a jump is not the one before.
+bool ScriptEngine::callDegrees() const {
+    const BlockList& list = program_.blockList();
+    const Block* b = list.at(runningBlock_ >= 0 ? runningBlock_ : list.ansIndex + 1);
+    return b && blockDegrees(*b);
+}
+
+std::shared_ptr<Module> ScriptEngine::moduleFor(std::u16string_view name, ErrorCode& error) {
+    error = err::None;
+    const int found = modules_.find(name);
+    if (found >= 0) return modules_.at(found);
+
+    int slot = -1;
+    if (modules_.full()) {
+        slot = modules_.firstIdle();
+        if (slot < 0) {
+            error = err::CantLoadScript;
+            return nullptr;
+        }
+    }
+    auto module = std::make_shared<Module>();
+    const ModuleSource source{program_.files(), program_.scriptDirectory()};
+    const ErrorCode pairing = loadModule(program_.interpreter(), source, *module, name);
+    // A replacement whose file is gone or empty is reported like any other
+    // module that cannot be loaded (57), and its slot is given up.
+    if (module->blocks.empty()) {
+        if (slot >= 0) modules_.remove(slot);
+        error = err::CantLoadScript;
+        return nullptr;
+    }
+    if (pairing) showError(program_.ui(), program_, pairing);
+    if (slot >= 0)
+        modules_.replace(slot, module);
+    else
+        modules_.append(module);
+    return module;
+}
+
+ErrorCode ScriptEngine::callWorkspace(const char16_t* name, uint16_t firstArg, int argCount, Matrix* result,
+                                      bool graphMode) {
+    if (!name) return err::CantLoadScript;
+    if (callDepth_ >= MaxCallDepth) return err::StackOverflow;
+    // A call made outside any run or call (a block evaluated by a commit)
+    // starts afresh: an abort left by an earlier block would otherwise stop
+    // it after its first block and give a wrong value.
+    if (callDepth_ == 0 && runningBlock_ < 0) program_.setScriptAborted(false);
+    try {
+        const std::u16string_view called = std::u16string_view(name).substr(0, Module::NameChars);
+        ErrorCode error = err::None;
+        const std::shared_ptr<Module> module = moduleFor(called, error);
+        if (!module) return error;
+
+        Interpreter& in = program_.interpreter();
+        CallNesting nesting(callDepth_, argCount_, argCount);
+        ErrorCode outcome;
+        {
+            CallLocals locals(in, *module);
+            passArguments(in, *module, locals, firstArg, argCount);
+            beginWaitCursor();
+            {
+                SavedRunState saved(in);
+                in.roundResults = false;
+                in.loopFlag = false;
+                const bool degrees = callDegrees();
+                InUse running(*module);
+                in.returnHolder = result;
+                outcome = runModule(*module, graphMode, degrees);
+            }
+            endWaitCursor();
+        }
+        return outcome;
+    } catch (const std::bad_alloc&) {
+        return err::OutOfBounds;
+    }
+}
+
+ErrorCode ScriptEngine::runModule(Module& module, bool graphMode, bool degrees) {
+    Interpreter& in = program_.interpreter();
+    const int count = module.blockCount();
+    ErrorCode error = err::None;
+    int graphResult = 0;
+    PollCounter poll;
+    int index = 0;
+    while (index >= 0 && index < count) {
+        in.nextBlock = int16_t(index + 1);
+        if (poll.due() && program_.ui().screenTapped()) {
+            in.nextBlock = -1;
+            setAborted();
+            endWaitCursor();
+            showAbortMessage(program_.ui(), module.name.c_str(), index);
+            break;
+        }
+        Block& block = *module.blocks[size_t(index)];
+        if (graphMode) {
+            graphResult |= evaluateBlockForGraph(in, block, graph_.sampleContext, graph_.plotRecords,
+                                                 graph_.plotRecordCount, degrees);
+            if (graph_.plotRecordCount && *graph_.plotRecordCount >= PlotRecordLimit) break;
+        } else if (compileError(block.state)) {
+            error = block.state;
+        } else if (block.state == CommentState) {
+            error = err::None;
+        } else {
+            error = evaluate(in, block.tokens, nullptr, degrees);
+            block.state = error;
+        }
+        if (error) setAborted();
+        if (aborted()) break;
+        if (in.nextBlock == -1) break;
+        in.loopFlag = in.nextBlock <= index;
+        index = in.nextBlock;
+    }
+    return graphMode ? ErrorCode(graphResult) : error;
+}
+
+void ScriptEngine::unloadAllModules() { modules_.clear(); }
+
+void ScriptEngine::unloadModuleForPath(std::u16string_view path) {
+    modules_.removeNamed(moduleNameOfPath(path));
+}
