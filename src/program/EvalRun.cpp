@@ -1,14 +1,14 @@
 #include "program/EvalRun.h"
 
+#include <algorithm>
+
 #include "format/ValueText.h"
 #include "language/Errors.h"
 #include "platform/Text.h"
 #include "workspace/ExportText.h"
 #include "workspace/MatrixString.h"
 
-namespace {
-
-BlockOutcome describe(Program& program, const Block& block, std::u16string_view line) {
+BlockOutcome describeBlock(Program& program, const Block& block, std::u16string_view line) {
     BlockOutcome out;
     out.text = std::u16string(line);
     out.header = exportHeaderLine(block);
@@ -36,7 +36,15 @@ BlockOutcome describe(Program& program, const Block& block, std::u16string_view 
     return out;
 }
 
-}  // namespace
+void reportBlocks(Program& program, int count,
+                  const std::function<void(const BlockOutcome&)>& sink) {
+    const BlockList& list = program.blockList();
+    const int n = count < 0 ? list.count() : std::min<int>(count, list.count());
+    for (int i = 0; i < n; ++i) {
+        const Block& b = *list.blocks[size_t(i)];
+        sink(describeBlock(program, b, b.text ? std::u16string_view(*b.text) : std::u16string_view()));
+    }
+}
 
 void applyEvalOptions(Program& program, const EvalOptions& options) {
     FormatSlot& slot = program.formats().currentSlot();
@@ -66,7 +74,7 @@ void evaluateLines(Program& program, const EvalOptions& options, std::u16string_
         // The committed block is never the one a drop removes (that is block
         // 0 of a 102-block list, and the committed one is the last but one),
         // so the pointer still names it.
-        sink(describe(program, *block, line));
+        sink(describeBlock(program, *block, line));
         // The next line goes into the new last block even when a display
         // too small for both kept the caret (never with the fixed metrics).
         list.activeIndex = int16_t(list.count() - 1);

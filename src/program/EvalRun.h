@@ -1,6 +1,7 @@
-// The work of "sumora-cli eval": lines of text committed one by one as
-// blocks of a fresh Program, as typing each and pressing EXE on the last
-// block would, and the outcome of every line for the report.
+// The work of "sumora-cli eval" and "run": lines of text committed one by
+// one as blocks of a fresh Program, as typing each and pressing EXE on the
+// last block would, or the blocks of a loaded workspace; and the outcome of
+// every block for the report.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -43,6 +44,13 @@ void applyEvalOptions(Program& program, const EvalOptions& options);
 // first blocks, so collecting at the end would lose them.
 void evaluateLines(Program& program, const EvalOptions& options, std::u16string_view input,
                    const std::function<void(const BlockOutcome&)>& sink);
+
+// The outcome of a block as it now stands; `line` is reported as its text.
+BlockOutcome describeBlock(Program& program, const Block& block, std::u16string_view line);
+// The outcomes of the list's first `count` blocks (all with -1), in order:
+// the report of a loaded workspace or of a script run.
+void reportBlocks(Program& program, int count,
+                  const std::function<void(const BlockOutcome&)>& sink);
 
 // The default report entry of one outcome (UTF-8, "\n" line ends): the
 // export layout with answers, an error state showing one line of a tab,
