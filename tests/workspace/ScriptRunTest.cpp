@@ -152,7 +152,7 @@ TEST_F(ScriptRunTest, ARunStartsAtTheGivenBlock) {
 }
 
 TEST_F(ScriptRunTest, ErrorsStayInTheirBlocksAndTheRunGoesOn) {
-    blocks({u"r=0", u"1/0", u"1+", u"FOR(\"k\",1,0,3)", u"FOR(\"abcdefghijk\",1,1,2)", u"LOCAL(5)",
+    blocks({u"r=0", u"1/0", u"(1", u"FOR(\"k\",1,0,3)", u"FOR(\"abcdefghijk\",1,1,2)", u"LOCAL(5)",
             u"r=r+1"});
     program.runFrom(0);
     EXPECT_EQ(state(1), err::DivisionByZero);
