@@ -10,17 +10,6 @@
 
 namespace {
 
-// The workspace functions' unloading belongs to the script engine. Until it
-// provides these calls they compile to nothing; the call sites stay right.
-template <class Engine>
-void unloadAllOf(Engine& engine) {
-    if constexpr (requires { engine.unloadAllModules(); }) engine.unloadAllModules();
-}
-template <class Engine>
-void unloadPathOf(Engine& engine, std::u16string_view path) {
-    if constexpr (requires { engine.unloadModuleForPath(path); }) engine.unloadModuleForPath(path);
-}
-
 // A host file named on a command line, read whole; nullopt when it cannot be.
 std::optional<std::string> readHostFile(const std::filesystem::path& path) {
     File file = File::openHost(path, OpenMode::Read);
@@ -39,8 +28,8 @@ bool endsWithSuw(const std::filesystem::path& path) {
 
 }  // namespace
 
-void Program::unloadAllModules() { unloadAllOf(*scripts_); }
-void Program::unloadModuleForPath(std::u16string_view path) { unloadPathOf(*scripts_, path); }
+void Program::unloadAllModules() { scripts_->unloadAllModules(); }
+void Program::unloadModuleForPath(std::u16string_view path) { scripts_->unloadModuleForPath(path); }
 
 std::u16string Program::defaultWorkspacePath() const { return files_.programDirectory() + u"default.suw"; }
 std::u16string Program::startupWorkspacePath() const { return files_.programDirectory() + u"startup.suw"; }

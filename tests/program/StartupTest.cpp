@@ -3,6 +3,7 @@
 #include "program/WorkspaceFixture.h"
 #include "workspace/LoadOptions.h"
 #include "workspace/ScriptDirectory.h"
+#include "workspace/ScriptEngine.h"
 
 namespace {
 
@@ -184,6 +185,38 @@ TEST_F(Startup, ClearEqnsEmptiesTheDescriptionAndPathButKeepsVariables) {
     EXPECT_EQ(program.description(), u"");
     EXPECT_EQ(program.currentWorkspacePath(), u"");
     EXPECT_EQ(number(u"kept"), 5);
+}
+
+// Writes workspace function `name` (one block: RETURN(x*factor)).
+void writeFunction(TempRoot& root, const std::string& name, int factor) {
+    FileBytes f;
+    f.header(5, u"").settings(5, 5).u16(0).u16(0).u16(1);
+    f.blockRecord(u"RETURN(x*" + fromUtf8(std::to_string(factor)) + u")", u"", 0);
+    root.write("My Documents/" + name + ".suw", f.bytes());
+}
+
+TEST_F(Startup, CommandsThatInvalidateModulesUnloadThem) {
+    writeFunction(root, "Triple", 3);
+    type(u"Triple(2)");
+    ASSERT_EQ(block(0).answer->re[0], 6.0);
+    ASSERT_EQ(program.scripts().findModule(u"Triple"), 0);
+
+    // Saving over the function's file drops it, so the next call reads it.
+    EXPECT_TRUE(program.saveWorkspaceAs(u"\\My Documents\\Other.suw"));
+    EXPECT_EQ(program.scripts().findModule(u"Triple"), 0);
+    EXPECT_TRUE(program.saveWorkspaceAs(u"\\My Documents\\Triple.suw"));
+    EXPECT_EQ(program.scripts().findModule(u"Triple"), -1);
+
+    writeFunction(root, "Triple", 3);
+    program.evaluateAllBlocks();
+    ASSERT_EQ(program.scripts().findModule(u"Triple"), 0);
+    program.compactVariables();  // "Clear Variables"
+    EXPECT_EQ(program.scripts().findModule(u"Triple"), -1);
+
+    program.evaluateAllBlocks();
+    ASSERT_EQ(program.scripts().findModule(u"Triple"), 0);
+    program.clearAll();
+    EXPECT_EQ(program.scripts().findModule(u"Triple"), -1);
 }
 
 TEST_F(Startup, ChoosingTheScriptDirectory) {
