@@ -97,6 +97,22 @@ TEST_F(ScriptFiles, NamesThatLeaveTheScriptDirectoryAreRefused) {
     EXPECT_EQ(files, 2u);
 }
 
+TEST_F(ScriptFiles, OneVariableGoesToALocalOfTheRunningFunctionFirst) {
+    type(u"b=8");
+    ASSERT_EQ(run(u"save(\"v\")"), 0);
+    type(u"b=1");
+    // Function Ld: its local b loaded from the file and returned; the
+    // global b is left alone.
+    FileBytes f;
+    f.header(5, u"").settings(5, 5).u16(0).u16(0).u16(3);
+    f.blockRecord(u"LOCAL(\"b\")", u"", 0).blockRecord(u"load(\"v\",\"b\")", u"", 0);
+    f.blockRecord(u"RETURN(b*10)", u"", 0);
+    root.write("My Documents/Ld.suw", f.bytes());
+    type(u"Ld(0)");
+    EXPECT_EQ(block(program.blockList().count() - 2).answer->re[0], 80.0);
+    EXPECT_EQ(number(u"b"), 1);
+}
+
 TEST_F(ScriptFiles, LoadFromAnOlderFileTakesTheLetterRecord) {
     FileBytes f;
     f.header(4, u"").settings(4, 5);
