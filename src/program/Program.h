@@ -74,8 +74,9 @@ public:
     void setListMetrics(ListMetrics* metrics);
 
     // The script directory (device path ending in "\"): where callable
-    // workspaces live. "\My Documents\" until set; reading it from the
-    // preferences belongs to their loading.
+    // workspaces live. "\My Documents\" until the preferences or the user
+    // set another; also without a preferences file, where an empty directory
+    // would make every script file path relative, which the device refuses.
     const std::u16string& scriptDirectory() const { return scriptDirectory_; }
     void setScriptDirectory(std::u16string directory) { scriptDirectory_ = std::move(directory); }
 
