@@ -3,6 +3,7 @@
 #include <new>
 
 #include "language/Errors.h"
+#include "language/EvalStack.h"
 #include "language/Evaluator.h"
 #include "program/Program.h"
 #include "workspace/Jumps.h"
@@ -133,6 +134,24 @@ struct InUse {
 
 bool compileError(uint16_t state) { return state >= 1 && state <= err::TooLong; }
 
+// A block holding nothing but END or ELSE only chooses the next block. The
+// runner does that itself: a whole evaluation of it costs as much as the
+// rest of a tight loop's step. The outcome is the evaluation's: nextBlock
+// becomes the target; the value (into `answer` when given) is the target for
+// END and 0 for ELSE; the state 0. False (nothing done) for any other block.
+bool stepPureJump(Interpreter& in, Block& block, Matrix* answer) {
+    const Token* t = block.tokens;
+    if (!t || t[1].code != tc::End || compileError(block.state) || block.state == CommentState) return false;
+    const TokenCode code = t[0].code;
+    if (code != tc::EndStatement && code != tc::Else) return false;
+    const double target = t[0].operand.number;
+    if (answer && eval::setNumber(*answer, code == tc::Else ? 0.0 : target, 0.0) != err::None) return false;
+    const int next = eval::truncToInt(target);
+    in.nextBlock = int16_t(next < INT16_MIN ? INT16_MIN : next > INT16_MAX ? INT16_MAX : next);
+    block.state = err::None;
+    return true;
+}
+
 }  // namespace
 
 ScriptEngine::ScriptEngine(Program& program) : program_(program) {}
@@ -148,30 +167,35 @@ void ScriptEngine::endWaitCursor() { waitCursor_.end(program_.ui(), aborted()); 
 void ScriptEngine::runFrom(int start) {
     Interpreter& in = program_.interpreter();
     BlockList& list = program_.blockList();
-    if (ErrorCode error = prepareJumps(list.blocks)) showError(program_.ui(), program_, error);
+    Ui& ui = program_.ui();
+    if (ErrorCode error = prepareJumps(list.blocks)) showError(ui, program_, error);
     beginWaitCursor();
     in.loopFlag = false;
+    // The flag is read after every block: held by reference, not asked for.
+    const bool& abortFlag = program_.listContext().scriptAborted;
     PollCounter poll;
     while (start >= 0 && start < list.count()) {
-        if (poll.due() && program_.ui().screenTapped()) {
+        if (poll.due() && ui.screenTapped()) {
             in.nextBlock = -1;
             setAborted();
             endWaitCursor();
-            showAbortMessage(program_.ui(), nullptr, start);
+            showAbortMessage(ui, nullptr, start);
             break;
         }
         in.nextBlock = int16_t(start + 1);
         runningBlock_ = start;
-        evaluateBlock(in, *list.blocks[size_t(start)]);
+        Block& block = *list.blocks[size_t(start)];
+        if (!stepPureJump(in, block, block.answer)) evaluateBlock(in, block);
         runningBlock_ = -1;
         setAnsIndex(list, start);
-        if (in.nextBlock == -1) break;
-        in.loopFlag = in.nextBlock <= start;
-        if (aborted()) break;
-        start = in.nextBlock;
+        const int next = in.nextBlock;
+        if (next == -1) break;
+        in.loopFlag = next <= start;
+        if (abortFlag) break;
+        start = next;
     }
     endWaitCursor();
-    program_.ui().requestRepaint();
+    ui.requestRepaint();
     in.loopFlag = false;
 }
 
@@ -275,6 +299,8 @@ ErrorCode ScriptEngine::runModule(Module& module, bool graphMode, bool degrees) 
             graphResult |= evaluateBlockForGraph(in, block, graph_.sampleContext, graph_.plotRecords,
                                                  graph_.plotRecordCount, degrees);
             if (graph_.plotRecordCount && *graph_.plotRecordCount >= PlotRecordLimit) break;
+        } else if (stepPureJump(in, block, nullptr)) {
+            error = err::None;
         } else if (compileError(block.state)) {
             error = block.state;
         } else if (block.state == CommentState) {

@@ -135,6 +135,16 @@ TEST_F(ScriptRunTest, BlockValuesAndAnsFollowTheRun) {
     EXPECT_EQ(answer(5), 6.0);
     EXPECT_EQ(program.blockList().ansIndex, 5);
 
+    // ELSE shows 0, also over an earlier value of its block.
+    blocks({u"IF(1)", u"7", u"ELSE", u"8", u"END"});
+    copyValMatrix(program.blockList().at(2)->answer, 42.0, 1.0);
+    program.blockList().at(2)->state = err::DivisionByZero;
+    program.runFrom(0);
+    EXPECT_EQ(answer(2), 0.0);
+    EXPECT_EQ(program.blockList().at(2)->answer->im[0], 0.0);
+    EXPECT_EQ(state(2), 0);
+    EXPECT_EQ(answer(4), 0.0);  // skipped: ELSE jumped past the END
+
     blocks({u"5", u"IF(0)", u"99", u"END", u"ANS+1"});
     program.runFrom(0);
     EXPECT_EQ(answer(2), 0.0);  // skipped: never evaluated

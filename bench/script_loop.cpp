@@ -1,0 +1,89 @@
+// A script loop run through "Run from here": FOR("k",1,1,N) / s=s+k / END
+// with N = 100000, three blocks per pass. Reported per loop pass (goal: no
+// slower than python3's `for k in range(1,N+1): s=s+k`, and no allocation
+// per pass). bench/script_loop_peers.py runs the peers and prints the ratio.
+// Every allocation of the process goes through the counting malloc below.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "language/Variables.h"
+#include "program/Program.h"
+
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void __libc_free(void*);
+}
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+extern "C" {
+void* malloc(size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(n);
+}
+void* calloc(size_t n, size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, size);
+}
+void* realloc(void* p, size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, n);
+}
+void free(void* p) { __libc_free(p); }
+}
+
+namespace {
+
+constexpr int Passes = 100000;
+
+// A device root of its own, removed afterwards.
+struct ScratchRoot {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("sumora-bench-" + std::to_string(getpid()));
+    ScratchRoot() { std::filesystem::create_directories(path); }
+    ~ScratchRoot() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+void BM_ScriptLoop(benchmark::State& state) {
+    ScratchRoot root;
+    Program program(DeviceFileSystem::withRoot(root.path, root.path / "no-libraries"));
+    Interpreter& in = program.interpreter();
+    char16_t k[] = u"k";
+    addVariable(in, k, nullptr);  // as if the FOR had run once before s=s+k was typed
+    BlockList& list = program.blockList();
+    list.blocks.clear();
+    const std::u16string texts[] = {u"s=0", u"FOR(\"k\",1,1," + std::u16string(u"100000") + u")", u"s=s+k",
+                                    u"END"};
+    for (const auto& t : texts) {
+        list.blocks.push_back(std::make_unique<Block>());
+        if (setBlockText(in, *list.blocks.back(), t) != 0) std::abort();
+    }
+    program.runFrom(0);  // warm: every slot has its storage
+    const Matrix* s = resolveVariable(in, findVariable(in, u"s"));
+    if (!s || s->re[0] != double(Passes) * (Passes + 1) / 2) std::abort();
+
+    const long before = allocations.load();
+    for (auto _ : state) program.runFrom(0);
+    const double passes = double(state.iterations()) * Passes;
+    state.counters["ns_per_pass"] =
+        benchmark::Counter(double(Passes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_pass"] = double(allocations.load() - before) / passes;
+    state.counters["passes"] = Passes;
+}
+BENCHMARK(BM_ScriptLoop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
