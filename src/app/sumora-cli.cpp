@@ -84,6 +84,7 @@ struct Arguments {
     bool json = false;
     bool script = false;
     bool answers = false;
+    bool libraries = true;  // --no-libraries
     std::optional<std::string> root;
     std::optional<std::string> file;
     std::optional<std::string> save;
@@ -199,7 +200,7 @@ int parseArguments(int argc, char** argv, Arguments& args) {
             if (!exporting) return only("export");
             args.answers = true;
         } else if (a == "--no-libraries") {
-            // Accepted now so scripts can use it; Libraries are not loaded yet.
+            args.libraries = false;
         } else {
             return fail("unknown option '" + a + "'");
         }
@@ -272,6 +273,7 @@ struct CliProgram {
     Program program;
     explicit CliProgram(const Arguments& args)
         : program(DeviceFileSystem::fromEnvironment(args.root ? args.root->c_str() : nullptr), &ui) {
+        if (args.libraries) program.loadLibraries(std::cerr);
         if (args.scriptDirectory)
             program.setScriptDirectory(withFinalSeparator(fromUtf8(*args.scriptDirectory)));
         else if (auto dir = preferredScriptDirectory(program.files()))

@@ -25,7 +25,7 @@ struct LibraryBitmap {
 };
 
 struct Library {
-    Module module;
+    SharedModule module;
     std::u16string name;
     LibraryBitmap nameBitmap;
 

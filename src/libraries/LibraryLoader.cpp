@@ -48,7 +48,7 @@ bool loadOne(LibrarySet& set, const DeviceFileSystem& files, const std::u16strin
         return false;
     }
     Library l;
-    l.module = Module::load(files, files.programDirectory() + fileName);
+    l.module = SharedModule::load(files, files.programDirectory() + fileName);
     if (!l.module.isLoaded()) {
         log << "Library " << shown << " skipped: " << l.module.error() << '\n';
         return false;

@@ -14,11 +14,11 @@ std::string lastLoaderError(const std::string& fallback) {
 
 } // namespace
 
-Module::Module(Module&& other) noexcept : handle_(other.handle_), error_(std::move(other.error_)) {
+SharedModule::SharedModule(SharedModule&& other) noexcept : handle_(other.handle_), error_(std::move(other.error_)) {
     other.handle_ = nullptr;
 }
 
-Module& Module::operator=(Module&& other) noexcept {
+SharedModule& SharedModule::operator=(SharedModule&& other) noexcept {
     if (this != &other) {
         unload();
         handle_ = other.handle_;
@@ -28,8 +28,8 @@ Module& Module::operator=(Module&& other) noexcept {
     return *this;
 }
 
-Module Module::load(const std::filesystem::path& hostPath) {
-    Module m;
+SharedModule SharedModule::load(const std::filesystem::path& hostPath) {
+    SharedModule m;
     if (hostPath.empty()) {
         m.error_ = "no module file named";
         return m;
@@ -43,17 +43,17 @@ Module Module::load(const std::filesystem::path& hostPath) {
     return m;
 }
 
-Module Module::load(const DeviceFileSystem& files, std::u16string_view devicePath) {
+SharedModule SharedModule::load(const DeviceFileSystem& files, std::u16string_view devicePath) {
     auto host = files.hostPath(devicePath);
     if (!host) {
-        Module m;
+        SharedModule m;
         m.error_ = toUtf8(devicePath) + ": not a valid device path";
         return m;
     }
     return load(*host);
 }
 
-void* Module::symbol(const char* name) {
+void* SharedModule::symbol(const char* name) {
     if (!handle_) {
         error_ = std::string(name ? name : "") + ": no module loaded";
         return nullptr;
@@ -68,7 +68,7 @@ void* Module::symbol(const char* name) {
     return address;
 }
 
-void Module::unload() {
+void SharedModule::unload() {
     if (handle_) {
         ::dlclose(handle_);
         handle_ = nullptr;

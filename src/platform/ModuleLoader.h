@@ -7,22 +7,22 @@
 
 class DeviceFileSystem;
 
-class Module {
+class SharedModule {
 public:
-    Module() = default;
-    ~Module() { unload(); }
-    Module(Module&& other) noexcept;
-    Module& operator=(Module&& other) noexcept;
-    Module(const Module&) = delete;
-    Module& operator=(const Module&) = delete;
+    SharedModule() = default;
+    ~SharedModule() { unload(); }
+    SharedModule(SharedModule&& other) noexcept;
+    SharedModule& operator=(SharedModule&& other) noexcept;
+    SharedModule(const SharedModule&) = delete;
+    SharedModule& operator=(const SharedModule&) = delete;
 
     // Loads the file at a host path with every symbol bound now and kept
     // local (RTLD_NOW | RTLD_LOCAL). A relative path is taken from the current
     // folder, never searched for on the library path. On failure isLoaded()
     // is false and error() says why (the loader's own message).
-    static Module load(const std::filesystem::path& hostPath);
+    static SharedModule load(const std::filesystem::path& hostPath);
     // The same for a device path ("\Program Files\Sumora\Trig.dll").
-    static Module load(const DeviceFileSystem& files, std::u16string_view devicePath);
+    static SharedModule load(const DeviceFileSystem& files, std::u16string_view devicePath);
 
     bool isLoaded() const { return handle_ != nullptr; }
     // Why the last load or lookup failed; empty after success.

@@ -6,6 +6,7 @@ void Program::readPreferences(const std::vector<std::u16string>& libraryNames) {
     applyPreferences(files_.readFile(preferencesPath()), libraryNames, formats_, scriptDirectory_,
                      prefs_);
     applyFormatSettings();
+    publishHostContext();
 }
 
 void Program::writePreferences(const std::vector<std::u16string>& libraryNames) const {

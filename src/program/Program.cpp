@@ -2,6 +2,7 @@
 
 #include "workspace/AnswerClipboard.h"
 #include "language/Evaluator.h"
+#include "libraries/HostApi.h"
 #include "workspace/CompactVariables.h"
 
 Program::Program(DeviceFileSystem files, Ui* ui)
@@ -20,9 +21,18 @@ Program::~Program() {
     // The blocks go before the Interpreter; nothing may call back into this
     // host while the members are taken down.
     interp_.host = &nullLanguageHost();
+    if (libraries_.count()) clearHostContext();
 }
 
-void Program::setUi(Ui* ui) { ui_ = ui ? ui : &ownUi_; }
+void Program::setUi(Ui* ui) {
+    ui_ = ui ? ui : &ownUi_;
+    publishHostContext();
+}
+
+void Program::setScriptDirectory(std::u16string directory) {
+    scriptDirectory_ = std::move(directory);
+    publishHostContext();
+}
 void Program::setEditLine(EditLine* editLine) { editLine_ = editLine ? editLine : &ownEditLine_; }
 void Program::setListMetrics(ListMetrics* metrics) { metrics_ = metrics ? metrics : &ownMetrics_; }
 

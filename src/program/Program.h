@@ -29,6 +29,7 @@
 #include "format/FormatSettings.h"
 #include "language/Interpreter.h"
 #include "language/LanguageHost.h"
+#include "libraries/LibrarySet.h"
 #include "platform/DeviceFileSystem.h"
 #include "platform/Ui.h"
 #include "program/GraphSettings.h"
@@ -78,7 +79,17 @@ public:
     // set another; also without a preferences file, where an empty directory
     // would make every script file path relative, which the device refuses.
     const std::u16string& scriptDirectory() const { return scriptDirectory_; }
-    void setScriptDirectory(std::u16string directory) { scriptDirectory_ = std::move(directory); }
+    void setScriptDirectory(std::u16string directory);
+
+    // ---- Libraries (ProgramLibraries.cpp) ----
+    // Loads the Libraries of the program directory (once, at start; files
+    // skipped are named on `log`) and hands them this Program's interpreter,
+    // Ui and script directory through the host table. Returns how many.
+    int loadLibraries(std::ostream& log);
+    LibrarySet& libraries() { return libraries_; }
+    const LibrarySet& libraries() const { return libraries_; }
+    // The loaded Libraries' names, in order (for menus and the preferences).
+    std::vector<std::u16string> libraryNames() const { return libraries_.names(); }
 
     bool rpnMode() const { return rpnMode_; }
     void setRpnMode(bool on) { rpnMode_ = on; }
@@ -222,7 +233,19 @@ public:
     // "Run from here": runs the list as a script from block `first`.
     void runFrom(int first);
 
-    // LanguageHost.
+    // LanguageHost. The Library questions go to the loaded Libraries.
+    TokenCode libraryChar(char16_t ch) override { return libraries_.lookupChar(ch); }
+    TokenCode libraryName(const char16_t* name) override { return libraries_.lookupName(name); }
+    uint16_t libraryOperation(Interpreter& in, unsigned library, uint16_t code, bool degrees) override {
+        return libraries_.operation(in, library, code, degrees);
+    }
+    int libraryGraph(Interpreter& in, void* sampleContext, void* plotRecords, int* plotRecordCount,
+                     unsigned library, uint16_t code, bool degrees) override {
+        return libraries_.graph(in, sampleContext, plotRecords, plotRecordCount, library, code, degrees);
+    }
+    std::optional<std::u16string> libraryString(unsigned library, unsigned number) override {
+        return libraries_.string(library, number);
+    }
     ErrorCode callWorkspace(Interpreter&, const char16_t* name, uint16_t top, int argc,
                             Matrix* holder, bool graphMode) override;
     int functionArgumentCount() override;
@@ -240,6 +263,11 @@ public:
     ErrorCode loadVariables(const char16_t* name, const char16_t* onlyVariable) override;
 
 private:
+    // The Libraries outlive everything that may hold their codes or call them.
+    LibrarySet libraries_;
+    // Tells the host table of a changed Ui or script directory.
+    void publishHostContext();
+
     Interpreter interp_;
     BlockList list_;
     FormatSettings formats_;

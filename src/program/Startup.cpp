@@ -98,7 +98,7 @@ void Program::chooseScriptDirectory(const std::optional<std::u16string>& chosen)
                         UiButtons::Ok);
         return;
     }
-    if (auto dir = scriptDirectoryFromChoice(*chosen)) scriptDirectory_ = std::move(*dir);
+    if (auto dir = scriptDirectoryFromChoice(*chosen)) setScriptDirectory(std::move(*dir));
 }
 
 void Program::startUp(const std::optional<std::filesystem::path>& commandLineFile,

@@ -73,7 +73,7 @@ TEST_F(EscapeRefusal, EscapingPathsAreRefusedByEveryService) {
         EXPECT_FALSE(fsys.removeFolder(p)) << shown;
         EXPECT_FALSE(fsys.setReadOnly(p, true)) << shown;
         EXPECT_TRUE(fsys.find(p + u"\\*.*").empty()) << shown;
-        EXPECT_FALSE(Module::load(fsys, p).isLoaded()) << shown;
+        EXPECT_FALSE(SharedModule::load(fsys, p).isLoaded()) << shown;
     }
     EXPECT_EQ(tmp.read("outside/secret.txt"), "secret");
     EXPECT_FALSE(fs::exists(tmp.path() / "outside/new.txt"));

@@ -14,7 +14,7 @@ namespace {
 const fs::path kMatrixLibrary = fs::path(SUMORA_BUILD_DIR) / "libsumora_matrix.so";
 
 TEST(ModuleLoader, MissingFileSaysWhich) {
-    Module m = Module::load("/nonexistent/folder/Trig.dll");
+    SharedModule m = SharedModule::load("/nonexistent/folder/Trig.dll");
     EXPECT_FALSE(m.isLoaded());
     EXPECT_NE(m.error().find("/nonexistent/folder/Trig.dll"), std::string::npos) << m.error();
     EXPECT_NE(m.error().find("No such file"), std::string::npos) << m.error();
@@ -25,15 +25,15 @@ TEST(ModuleLoader, MissingFileSaysWhich) {
 TEST(ModuleLoader, FileThatIsNoModuleIsRefused) {
     TempRoot tmp;
     tmp.write("Fake.dll", "this is text, not a shared object");
-    Module m = Module::load(tmp.path() / "Fake.dll");
+    SharedModule m = SharedModule::load(tmp.path() / "Fake.dll");
     EXPECT_FALSE(m.isLoaded());
     EXPECT_NE(m.error().find("Fake.dll"), std::string::npos) << m.error();
-    EXPECT_FALSE(Module::load(fs::path()).isLoaded());
-    EXPECT_FALSE(Module::load(fs::path()).error().empty());
+    EXPECT_FALSE(SharedModule::load(fs::path()).isLoaded());
+    EXPECT_FALSE(SharedModule::load(fs::path()).error().empty());
 }
 
 TEST(ModuleLoader, RealLibraryGivesItsSymbols) {
-    Module m = Module::load(kMatrixLibrary);
+    SharedModule m = SharedModule::load(kMatrixLibrary);
     ASSERT_TRUE(m.isLoaded()) << m.error();
     EXPECT_TRUE(m.error().empty());
     EXPECT_NE(m.symbol("newMatrix"), nullptr) << m.error();
@@ -42,7 +42,7 @@ TEST(ModuleLoader, RealLibraryGivesItsSymbols) {
     EXPECT_NE(m.symbol("newMatrix"), nullptr) << "a later lookup works and clears the error";
     EXPECT_TRUE(m.error().empty());
 
-    Module moved = std::move(m);
+    SharedModule moved = std::move(m);
     EXPECT_FALSE(m.isLoaded());
     EXPECT_TRUE(moved.isLoaded());
     moved.unload();
@@ -53,11 +53,11 @@ TEST(ModuleLoader, RealLibraryGivesItsSymbols) {
 TEST(ModuleLoader, LoadsByDevicePathFromTheProgramDirectory) {
     TempRoot tmp;
     auto files = DeviceFileSystem::withRoot(tmp.path(), SUMORA_BUILD_DIR);
-    Module m = Module::load(files, u"\\Program Files\\Sumora\\libsumora_matrix.so");
+    SharedModule m = SharedModule::load(files, u"\\Program Files\\Sumora\\libsumora_matrix.so");
     ASSERT_TRUE(m.isLoaded()) << m.error();
     EXPECT_NE(m.function<void* (*)(uint16_t, uint16_t)>("newMatrix"), nullptr);
 
-    Module bad = Module::load(files, u"\\Program Files\\..\\x.so");
+    SharedModule bad = SharedModule::load(files, u"\\Program Files\\..\\x.so");
     EXPECT_FALSE(bad.isLoaded());
     EXPECT_NE(bad.error().find("not a valid device path"), std::string::npos) << bad.error();
 }
