@@ -85,7 +85,9 @@ protected:
         for (const CallCase& c : cases) {
             const Outcome o = eval(c.line);
             EXPECT_EQ(o.state, c.state) << toUtf8(c.line);
-            if (c.state == 0) EXPECT_EQ(o.value, c.value) << toUtf8(c.line);
+            if (c.state == 0) {
+                EXPECT_EQ(o.value, c.value) << toUtf8(c.line);
+            }
         }
     }
     // Nothing of a call is left active.
