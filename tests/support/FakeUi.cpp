@@ -13,6 +13,9 @@ UiAnswer FakeUi::messageBox(std::u16string_view text, std::u16string_view captio
 }
 
 bool FakeUi::screenTapped() {
+    ++polls;
+    depthsAtPolls.push_back(waitDepth);
+    if (tapAt > 0 && polls == tapAt) return true;
     if (tapsPending <= 0) return false;
     --tapsPending;
     return true;

@@ -30,4 +30,7 @@ public:
     int repaints = 0;
     int waitDepth = 0;
     int tapsPending = 0;  // screenTapped() answers true this many times
+    int tapAt = 0;        // ... and on the tapAt-th poll (never when 0)
+    int polls = 0;
+    std::vector<int> depthsAtPolls;  // the wait cursor's depth at each poll
 };

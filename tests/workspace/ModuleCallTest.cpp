@@ -18,20 +18,6 @@
 
 namespace {
 
-// Taps the screen on the tapAt-th poll (never when 0) and notes the wait
-// cursor's depth at each poll.
-class TappingUi : public FakeUi {
-public:
-    bool screenTapped() override {
-        ++polls;
-        depthsAtPolls.push_back(waitDepth);
-        return tapAt > 0 && polls == tapAt;
-    }
-    int tapAt = 0;
-    int polls = 0;
-    std::vector<int> depthsAtPolls;
-};
-
 struct Outcome {
     uint16_t state;
     double value;
@@ -46,7 +32,7 @@ struct CallCase {
 class ModuleCallTest : public ::testing::Test {
 protected:
     TempRoot root;
-    TappingUi ui;
+    FakeUi ui;
     Program program{DeviceFileSystem::withRoot(root.path(), root.path() / "no-libraries"), &ui};
     ScriptEngine& engine = program.scripts();
 

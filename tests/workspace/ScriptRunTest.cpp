@@ -14,24 +14,10 @@
 
 namespace {
 
-// Taps the screen on the tapAt-th poll (never when 0) and notes the wait
-// cursor's depth at each poll.
-class TappingUi : public FakeUi {
-public:
-    bool screenTapped() override {
-        ++polls;
-        depthsAtPolls.push_back(waitDepth);
-        return tapAt > 0 && polls == tapAt;
-    }
-    int tapAt = 0;
-    int polls = 0;
-    std::vector<int> depthsAtPolls;
-};
-
 class ScriptRunTest : public ::testing::Test {
 protected:
     TempRoot root;
-    TappingUi ui;
+    FakeUi ui;
     Program program{DeviceFileSystem::withRoot(root.path(), root.path() / "no-libraries"), &ui};
 
     // The loop variables the cases use exist before their blocks compile,
