@@ -130,7 +130,7 @@ TEST(DeviceMapping, MountTableListsEveryFolder) {
     EXPECT_EQ(toUtf8(m[3].devicePath), "\\");
     EXPECT_EQ(m[3].host, tmp.path() / "prog" / "device");
     for (size_t i = 0; i < m.size(); ++i)
-        if (i != 2) EXPECT_TRUE(m[i].readOnlyLayer.empty()) << i;
+        EXPECT_TRUE(i == 2 || m[i].readOnlyLayer.empty()) << i;
     EXPECT_EQ(toUtf8(files.programDirectory()), "\\Program Files\\Sumora\\");
     EXPECT_EQ(toUtf8(files.documentsDirectory()), "\\My Documents\\");
 }

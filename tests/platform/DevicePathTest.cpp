@@ -49,7 +49,9 @@ TEST(DevicePath, ParsesHandheldPathsAndRefusesTheRest) {
     for (const auto& c : cases) {
         auto parts = parseDevicePath(c.path);
         EXPECT_EQ(parts.has_value(), c.valid) << "path \"" << toUtf8(c.path) << "\"";
-        if (parts && c.valid) EXPECT_EQ(toUtf8(joinDevicePath(*parts)), toUtf8(c.joined)) << toUtf8(c.path);
+        if (parts && c.valid) {
+            EXPECT_EQ(toUtf8(joinDevicePath(*parts)), toUtf8(c.joined)) << toUtf8(c.path);
+        }
     }
 }
 

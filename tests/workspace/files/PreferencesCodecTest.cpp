@@ -119,7 +119,9 @@ TEST(PreferencesCodec, ShortFiles) {
         EXPECT_EQ(p.presetsRead, c.optionsRead);
         EXPECT_EQ(p.libraryRecordsRead, c.libraryRecords);
         EXPECT_EQ(p.scriptDirectory, c.directory);
-        if (!c.optionsRead) EXPECT_EQ(p.currentSlot, 0);
+        if (!c.optionsRead) {
+            EXPECT_EQ(p.currentSlot, 0);
+        }
     }
 }
 
