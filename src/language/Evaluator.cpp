@@ -170,7 +170,8 @@ bool roundsAfter(TokenCode code) {
 // ---- the fast road for scalar lines ---------------------------------------
 //
 // A literal, a global number and the four operators on two plain numbers
-// (type 1) are done here without a call, with the stack position held in a
+// (type 1), short text literals and the assignment of a number to a global
+// variable are done here without a call, with the stack position held in a
 // register; everything else goes to the table. The operators use the
 // formulas the matrix library uses for two numbers, and anything they do not
 // cover (matrices, strings, a division that is not a real by a non-zero
@@ -213,6 +214,30 @@ inline bool combineNumbers(Matrix& left, const Matrix& right, TokenCode code) {
     }
 }
 
+// A global variable's record for a variable token's operand, or null when
+// the operand names a local, ANS or nothing (the table handles those).
+inline Matrix* globalRecord(Interpreter& in, const Token& t) {
+    const double index = t.operand.number;
+    if (!(index >= 0.0 && index < double(VariableTable::ValueSlots))) return nullptr;
+    return &in.variables.varValues[size_t(index)];
+}
+
+// A text literal into a slot whose storage already holds it (four
+// characters per cell, as the library stores text). Longer texts go to the
+// library, which grows the slot.
+inline bool pushShortText(Matrix& slot, const char16_t* text) {
+    if (!text || !hasStorage(slot)) return false;
+    const size_t room = size_t(slot.capacity) * 4;
+    char16_t* chars = eval::textOf(slot);
+    size_t n = 0;
+    for (; n < room && text[n]; ++n) chars[n] = text[n];
+    if (n == room) return false;
+    chars[n] = 0;
+    slot.rows = slot.cols = 1;
+    slot.type = MATRIX_STRING;
+    return true;
+}
+
 // True when the token was done here; `top` is the caller's stack position.
 inline bool fastToken(Interpreter& in, const Token& t, unsigned& top) {
     constexpr unsigned LastPushable = Interpreter::StackSlots - 2;
@@ -226,13 +251,30 @@ inline bool fastToken(Interpreter& in, const Token& t, unsigned& top) {
         return true;
     }
     case tc::Variable: {
-        const double index = t.operand.number;
-        if (!(index >= 0.0 && index < double(VariableTable::ValueSlots)) || top > LastPushable) return false;
-        const Matrix& v = in.variables.varValues[size_t(index)];
+        const Matrix* v = globalRecord(in, t);
+        if (!v || top > LastPushable) return false;
         Matrix& slot = in.stack[top + 1];
-        if (!plainNumber(v) || !hasStorage(slot)) return false;
-        writeNumber(slot, v.re[0], v.im[0]);
+        if (!plainNumber(*v) || !hasStorage(slot)) return false;
+        writeNumber(slot, v->re[0], v->im[0]);
         ++top;
+        return true;
+    }
+    case tc::String:
+        if (top > LastPushable || !pushShortText(in.stack[top + 1], t.operand.text)) return false;
+        ++top;
+        return true;
+    case tc::Assign: {
+        // name=number: the count 1 on top, the number below it, a global
+        // target with storage. Parts, counts and other targets go to the
+        // table.
+        if (top < unsigned(eval::FirstValueSlot) + 1 || top >= Interpreter::StackSlots) return false;
+        const Matrix& count = in.stack[top];
+        const Matrix& value = in.stack[top - 1];
+        Matrix* target = globalRecord(in, t);
+        if (!target || !plainNumber(count) || count.re[0] != 1.0 || !plainNumber(value) || !hasStorage(*target))
+            return false;
+        writeNumber(*target, value.re[0], value.im[0]);
+        --top;
         return true;
     }
     case tc::Add:

@@ -8,6 +8,9 @@ TEST_F(EvalTest, AssigningANewNameCreatesIt) {
     expectAll({{"k=5", "5"}, {"k+1", "6"}, {"abcdefghij=2", "2"}, {"abcdefghijk=2", "error 4"}});
     EXPECT_EQ(variable(u"k").re[0], 5.0);
     expectAll({{"k=\"txt\"", "txt"}, {"k", "txt"}, {"k={1,2}", "{1,2}"}, {"k", "{1,2}"}});
+    // A number over a text, and texts longer and shorter than the slot held.
+    expectAll({{"k=\"t\"", "t"}, {"k=2i", "0+2i"}, {"k", "0+2i"}, {"\"abcdefghijkl\"", "abcdefghijkl"},
+               {"\"ab\"", "ab"}, {"\"abcd\"", "abcd"}, {"\"\"", ""}});
 }
 
 TEST_F(EvalTest, AssignmentValueIsTheStatementsResult) {
