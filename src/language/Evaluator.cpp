@@ -239,8 +239,11 @@ inline bool pushShortText(Matrix& slot, const char16_t* text) {
 }
 
 // True when the token was done here; `top` is the caller's stack position.
+// A token done here leaves top within [StackBase, StackLimit), so the caller
+// checks the bounds only after the table's tokens: a push that would reach
+// the limit goes to the table, which reports it.
 inline bool fastToken(Interpreter& in, const Token& t, unsigned& top) {
-    constexpr unsigned LastPushable = Interpreter::StackSlots - 2;
+    constexpr unsigned LastPushable = Interpreter::StackLimit - 2;
     switch (t.code) {
     case tc::Number: {
         if (top > LastPushable) return false;
@@ -292,6 +295,7 @@ inline bool fastToken(Interpreter& in, const Token& t, unsigned& top) {
 
 ErrorCode runTokens(Interpreter& in, const Token* tokens, bool degrees) {
     unsigned top = in.top;
+    bool rounding = in.roundResults;
     for (const Token* t = tokens; t->code != tc::End; ++t) {
         const TokenCode code = t->code;
         if (!fastToken(in, *t, top)) {
@@ -300,13 +304,10 @@ ErrorCode runTokens(Interpreter& in, const Token* tokens, bool degrees) {
                                                       : executeToken(in, code, *t, degrees);
             top = in.top;
             if (error) return error;
+            if (top < Interpreter::StackBase || top >= Interpreter::StackLimit) return stackCheck(in);
+            rounding = in.roundResults;  // a workspace call sets and restores it
         }
-        if (top < Interpreter::StackBase || top >= Interpreter::StackLimit) {
-            in.top = uint16_t(top);
-            return stackCheck(in);
-        }
-        if (in.roundResults && roundsAfter(code) && eval::isNumeric(in.stack[top]))
-            roundDigits(in.stack[top], 14);
+        if (rounding && roundsAfter(code) && eval::isNumeric(in.stack[top])) roundDigits(in.stack[top], 14);
     }
     in.top = uint16_t(top);
     return err::None;
