@@ -8,6 +8,7 @@
 #include "language/Assignment.h"
 #include "language/Builtins.h"
 #include "language/EvalCalls.h"
+#include "language/EvalFastPath.h"
 #include "language/EvalStack.h"
 #include "language/Statements.h"
 
@@ -167,152 +168,6 @@ bool roundsAfter(TokenCode code) {
     return c == tc::Additive || c == tc::Function;
 }
 
-// ---- the fast road for scalar lines ---------------------------------------
-//
-// A literal, a global number and the four operators on two plain numbers
-// (type 1), short text literals and the assignment of a number to a global
-// variable are done here without a call, with the stack position held in a
-// register; everything else goes to the table. The operators use the
-// formulas the matrix library uses for two numbers, and anything they do not
-// cover (matrices, strings, a division that is not a real by a non-zero
-// real) is left to the library. This keeps 2*x+1 free of calls.
-
-// Type 1 is 1x1 by the record rules. (Testing rows and cols as well would
-// read the header just written field by field as one word, which the
-// processor cannot forward from the stores: a stall per operator.)
-inline bool plainNumber(const Matrix& m) { return m.type == MATRIX_NUMBER && m.capacity && m.re && m.im; }
-inline bool hasStorage(const Matrix& m) { return m.capacity && m.re && m.im; }
-
-inline void writeNumber(Matrix& m, double re, double im) {
-    m.rows = m.cols = 1;
-    m.type = MATRIX_NUMBER;
-    m.re[0] = re;
-    m.im[0] = im;
-}
-
-inline bool combineNumbers(Matrix& left, const Matrix& right, TokenCode code) {
-    if (!plainNumber(left) || !plainNumber(right)) return false;
-    const double ar = left.re[0], ai = left.im[0], br = right.re[0], bi = right.im[0];
-    switch (code) {
-    case tc::Add:
-        left.re[0] = ar + br;
-        left.im[0] = ai + bi;
-        return true;
-    case tc::Subtract:
-        left.re[0] = ar - br;
-        left.im[0] = ai - bi;
-        return true;
-    case tc::Multiply:
-        left.re[0] = ar * br - ai * bi;
-        left.im[0] = ar * bi + ai * br;
-        return true;
-    default:  // tc::Divide
-        if (ai != 0.0 || bi != 0.0 || br == 0.0) return false;
-        left.re[0] = ar / br;
-        left.im[0] = 0.0;
-        return true;
-    }
-}
-
-// A global variable's record for a variable token's operand, or null when
-// the operand names a local, ANS or nothing (the table handles those).
-inline Matrix* globalRecord(Interpreter& in, const Token& t) {
-    const double index = t.operand.number;
-    if (!(index >= 0.0 && index < double(VariableTable::ValueSlots))) return nullptr;
-    return &in.variables.varValues[size_t(index)];
-}
-
-// A text literal into a slot whose storage already holds it (four
-// characters per cell, as the library stores text). Longer texts go to the
-// library, which grows the slot.
-inline bool pushShortText(Matrix& slot, const char16_t* text) {
-    if (!text || !hasStorage(slot)) return false;
-    const size_t room = size_t(slot.capacity) * 4;
-    char16_t* chars = eval::textOf(slot);
-    size_t n = 0;
-    for (; n < room && text[n]; ++n) chars[n] = text[n];
-    if (n == room) return false;
-    chars[n] = 0;
-    slot.rows = slot.cols = 1;
-    slot.type = MATRIX_STRING;
-    return true;
-}
-
-// True when the token was done here; `top` is the caller's stack position.
-// A token done here leaves top within [StackBase, StackLimit), so the caller
-// checks the bounds only after the table's tokens: a push that would reach
-// the limit goes to the table, which reports it.
-inline bool fastToken(Interpreter& in, const Token& t, unsigned& top) {
-    constexpr unsigned LastPushable = Interpreter::StackLimit - 2;
-    switch (t.code) {
-    case tc::Number: {
-        if (top > LastPushable) return false;
-        Matrix& slot = in.stack[top + 1];
-        if (!hasStorage(slot)) return false;
-        writeNumber(slot, t.operand.number, 0.0);
-        ++top;
-        return true;
-    }
-    case tc::Variable: {
-        const Matrix* v = globalRecord(in, t);
-        if (!v || top > LastPushable) return false;
-        Matrix& slot = in.stack[top + 1];
-        if (!plainNumber(*v) || !hasStorage(slot)) return false;
-        writeNumber(slot, v->re[0], v->im[0]);
-        ++top;
-        return true;
-    }
-    case tc::String:
-        if (top > LastPushable || !pushShortText(in.stack[top + 1], t.operand.text)) return false;
-        ++top;
-        return true;
-    case tc::Assign: {
-        // name=number: the count 1 on top, the number below it, a global
-        // target with storage. Parts, counts and other targets go to the
-        // table.
-        if (top < unsigned(eval::FirstValueSlot) + 1 || top >= Interpreter::StackSlots) return false;
-        const Matrix& count = in.stack[top];
-        const Matrix& value = in.stack[top - 1];
-        Matrix* target = globalRecord(in, t);
-        if (!target || !plainNumber(count) || count.re[0] != 1.0 || !plainNumber(value) || !hasStorage(*target))
-            return false;
-        writeNumber(*target, value.re[0], value.im[0]);
-        --top;
-        return true;
-    }
-    case tc::Add:
-    case tc::Subtract:
-    case tc::Multiply:
-    case tc::Divide:
-        if (top < unsigned(eval::FirstValueSlot) + 1 || top >= Interpreter::StackSlots) return false;
-        if (!combineNumbers(in.stack[top - 1], in.stack[top], t.code)) return false;
-        --top;
-        return true;
-    default:
-        return false;
-    }
-}
-
-ErrorCode runTokens(Interpreter& in, const Token* tokens, bool degrees) {
-    unsigned top = in.top;
-    bool rounding = in.roundResults;
-    for (const Token* t = tokens; t->code != tc::End; ++t) {
-        const TokenCode code = t->code;
-        if (!fastToken(in, *t, top)) {
-            in.top = uint16_t(top);
-            ErrorCode error = tc::libraryNumber(code) ? eval::callLibrary(in, code, degrees)
-                                                      : executeToken(in, code, *t, degrees);
-            top = in.top;
-            if (error) return error;
-            if (top < Interpreter::StackBase || top >= Interpreter::StackLimit) return stackCheck(in);
-            rounding = in.roundResults;  // a workspace call sets and restores it
-        }
-        if (rounding && roundsAfter(code) && eval::isNumeric(in.stack[top])) roundDigits(in.stack[top], 14);
-    }
-    in.top = uint16_t(top);
-    return err::None;
-}
-
 // The final top value into result (rounded to 12 digits with the flag). A
 // top outside the value slots (left so by a Library) gives 0.
 void storeResult(Interpreter& in, Matrix* result) {
@@ -323,6 +178,48 @@ void storeResult(Interpreter& in, Matrix* result) {
     Matrix& value = topSlot(in);
     if (in.roundResults && eval::isNumeric(value)) roundDigits(value, 12);
     if (result && result != &value) eval::assignCopy(*result, &value);
+}
+
+// Runs the tokens from the stack position in.top and stores the line's
+// value into result, also when a token fails. Pending numbers are kept off
+// the slots until a token needs the slots; a line that ends on one hands it
+// to result directly (the slots above the caller's top are dead then).
+ErrorCode runLine(Interpreter& in, const Token* tokens, bool degrees, Matrix* result) {
+    unsigned top = in.top;
+    bool rounding = in.roundResults;
+    eval::fast::PendingNumbers pending;
+    ErrorCode error = err::None;
+    for (const Token* t = tokens;; ++t) {
+        // Rounding applies after every sum and function: kept to the slots.
+        if (!rounding && pending.take(in, *t, top)) continue;  // never takes the end
+        if (t->code == tc::End) break;
+        if (pending.count()) {
+            error = pending.flush(in, top);
+            if (error) break;
+        }
+        const TokenCode code = t->code;
+        if (!eval::fast::fastToken(in, *t, top)) {
+            in.top = uint16_t(top);
+            error = tc::libraryNumber(code) ? eval::callLibrary(in, code, degrees) : executeToken(in, code, *t, degrees);
+            top = in.top;
+            if (error) break;
+            if (top < Interpreter::StackBase || top >= Interpreter::StackLimit) {
+                error = stackCheck(in);
+                break;
+            }
+            rounding = in.roundResults;  // a workspace call sets and restores it
+        }
+        if (rounding && roundsAfter(code) && eval::isNumeric(in.stack[top])) roundDigits(in.stack[top], 14);
+    }
+    if (pending.count() && !error) {
+        // Only a line that ran without rounding since its last slot token
+        // gets here, so the 12-digit rounding does not apply either.
+        if (result) pending.deliverTop(*result);
+        return err::None;
+    }
+    in.top = uint16_t(top);
+    storeResult(in, result);
+    return error;
 }
 
 }  // namespace
@@ -350,9 +247,7 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool de
     // shows that slot: make it 0 rather than what an earlier line left there.
     if (in.top == Interpreter::StackBase) eval::setNumber(topSlot(in), 0.0, 0.0);
     try {
-        ErrorCode error = runTokens(in, tokens, degrees);
-        storeResult(in, result);
-        return error;
+        return runLine(in, tokens, degrees, result);
     } catch (const std::bad_alloc&) {
         return err::OutOfBounds;
     }

@@ -47,6 +47,35 @@ TEST_F(EvalTest, OperatorsOnNumbersAgreeWithTheMatrixLibrary) {
     });
 }
 
+TEST_F(EvalTest, NumberRunsMeetValuesOnTheStack) {
+    // Runs of plain numbers are kept off the stack until a token needs it;
+    // where they meet other values the results must not change.
+    auto numbers = [](int count) {
+        std::string line = "1";
+        for (int i = 1; i < count; ++i) line += ",1";
+        return line;
+    };
+    const std::string fit = numbers(Interpreter::StackLimit - Interpreter::StackBase - 1);
+    const std::string over = numbers(Interpreter::StackLimit - Interpreter::StackBase);
+    let("x=1+2i");
+    let("z=5");
+    expectAll({
+        {"re(3+4i)*2+1", "7"},
+        {"2*re(3+4i)", "6"},
+        {"x*x", "-3+4i"},
+        {"-x", "-1-2i"},
+        {"\"ab\",3", "3"},
+        {"z=2/0", "error 52"},
+        {"z", "5"},
+        {"y={1,2}", "{1,2}"},
+        {"y=4", "4"},
+        {"y+1", "5"},
+        {"y[2]=1", "error 14"},
+        {fit.c_str(), "1"},
+        {over.c_str(), "error 13"},
+    });
+}
+
 TEST_F(EvalTest, EmptyLineIsZero) {
     OwnedValue result;
     copyValMatrix(&result.m, 9.0, 0.0);

@@ -1,0 +1,238 @@
+// The evaluator's fast road for scalar work, used by the evaluation loop
+// only (Evaluator.cpp). Everything here is an inline shortcut for what the
+// token handlers do, giving the same values, states and stack positions;
+// whatever a shortcut does not cover it declines (returns false) before it
+// has changed anything, and the loop hands the token to the table.
+//
+// Two stages:
+//  - PendingNumbers keeps a run of plain numbers (literals, global numbers,
+//    i, and what + - * / and negation make of them) in a local array above
+//    the slot stack, and assigns them to global variables, without touching
+//    a stack record. The run is written into the slots (flush) before any
+//    other token and at the end of the line.
+//  - fastToken does the same tokens, and short text literals, on the slots
+//    themselves, for lines where the operands are already in slots (after a
+//    built-in or a Library pushed a number).
+// Both are forced inline into the loop, which keeps the count and top in
+// registers. Both keep top within [StackBase, StackLimit): a push that would reach the
+// limit is declined, and the table reports it.
+//
+// The operators use the formulas the matrix library uses for two numbers;
+// anything they do not cover (matrices, strings, a division that is not a
+// real by a non-zero real) is left to the library.
+#pragma once
+#include "language/ErrorCode.h"
+#include "language/EvalStack.h"
+#include "language/Interpreter.h"
+#include "language/Token.h"
+#include "values/Matrix.h"
+
+namespace eval::fast {
+
+
+// Type 1 is 1x1 by the record rules. (Testing rows and cols as well would
+// read the header just written field by field as one word, which the
+// processor cannot forward from the stores: a stall per operator.)
+inline bool plainNumber(const Matrix& m) { return m.type == MATRIX_NUMBER && m.capacity && m.re && m.im; }
+inline bool hasStorage(const Matrix& m) { return m.capacity && m.re && m.im; }
+
+inline void writeNumber(Matrix& m, double re, double im) {
+    m.rows = m.cols = 1;
+    m.type = MATRIX_NUMBER;
+    m.re[0] = re;
+    m.im[0] = im;
+}
+
+// a (op) b for the four operators; false for a division the library must do.
+inline bool combine(TokenCode code, double ar, double ai, double br, double bi, double& re, double& im) {
+    switch (code) {
+    case tc::Add:
+        re = ar + br;
+        im = ai + bi;
+        return true;
+    case tc::Subtract:
+        re = ar - br;
+        im = ai - bi;
+        return true;
+    case tc::Multiply:
+        re = ar * br - ai * bi;
+        im = ar * bi + ai * br;
+        return true;
+    default:  // tc::Divide
+        if (ai != 0.0 || bi != 0.0 || br == 0.0) return false;
+        re = ar / br;
+        im = 0.0;
+        return true;
+    }
+}
+
+// A global variable's record for a variable token's operand, or null when
+// the operand names a local, ANS or nothing (the table handles those).
+inline Matrix* globalRecord(Interpreter& in, const Token& t) {
+    const double index = t.operand.number;
+    if (!(index >= 0.0 && index < double(VariableTable::ValueSlots))) return nullptr;
+    return &in.variables.varValues[size_t(index)];
+}
+
+// A text literal into a slot whose storage already holds it (four
+// characters per cell, as the library stores text). Longer texts go to the
+// library, which grows the slot.
+inline bool pushShortText(Matrix& slot, const char16_t* text) {
+    if (!text || !hasStorage(slot)) return false;
+    const size_t room = size_t(slot.capacity) * 4;
+    char16_t* chars = textOf(slot);
+    size_t n = 0;
+    for (; n < room && text[n]; ++n) chars[n] = text[n];
+    if (n == room) return false;
+    chars[n] = 0;
+    slot.rows = slot.cols = 1;
+    slot.type = MATRIX_STRING;
+    return true;
+}
+
+// name=number where the target can take it: a global record with storage.
+// (A count other than exactly 1 means parts are assigned: the table's.)
+inline Matrix* numberTarget(Interpreter& in, const Token& t, double countRe) {
+    Matrix* target = globalRecord(in, t);
+    return target && countRe == 1.0 && hasStorage(*target) ? target : nullptr;
+}
+
+class PendingNumbers {
+public:
+    unsigned count() const { return count_; }
+
+    // True when the token was done here; `top` is the slot stack's top,
+    // which the pending numbers sit above.
+    [[gnu::always_inline]] bool take(Interpreter& in, const Token& t, unsigned top) {
+        switch (t.code) {
+        case tc::Number:
+            return push(top, t.operand.number, 0.0);
+        case tc::ImaginaryUnit:
+            return push(top, 0.0, 1.0);
+        case tc::Variable: {
+            const Matrix* v = globalRecord(in, t);
+            return v && plainNumber(*v) && push(top, v->re[0], v->im[0]);
+        }
+        case tc::Add:
+        case tc::Subtract:
+        case tc::Multiply:
+        case tc::Divide: {
+            if (count_ < 2) return false;
+            const unsigned a = count_ - 2, b = count_ - 1;
+            if (!combine(t.code, re_[a], im_[a], re_[b], im_[b], re_[a], im_[a])) return false;
+            count_ = b;
+            return true;
+        }
+        case tc::Negate:
+        case tc::NegateHigh:
+            if (count_ < 1) return false;
+            // 0 - x rather than -x, so that negating 0 never shows as -0.
+            re_[count_ - 1] = 0.0 - re_[count_ - 1];
+            im_[count_ - 1] = 0.0 - im_[count_ - 1];
+            return true;
+        case tc::Assign: {
+            if (count_ < 2) return false;
+            Matrix* target = numberTarget(in, t, re_[count_ - 1]);
+            if (!target) return false;
+            --count_;
+            writeNumber(*target, re_[count_ - 1], im_[count_ - 1]);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    // The pending numbers into slots top+1..; top rises by their count.
+    // Codes of the matrix library (a slot without storage gets it here).
+    [[gnu::always_inline]] ErrorCode flush(Interpreter& in, unsigned& top) {
+        for (unsigned i = 0; i < count_; ++i) {
+            Matrix& slot = in.stack[top + 1];
+            if (hasStorage(slot)) {
+                writeNumber(slot, re_[i], im_[i]);
+            } else if (ErrorCode error = copyValMatrix(&slot, re_[i], im_[i])) {
+                count_ = 0;
+                return error;
+            }
+            ++top;
+        }
+        count_ = 0;
+        return err::None;
+    }
+
+    // The last pending number into dst, as the line's value; the others are
+    // dropped. The caller's result record, which a Library may point at a slot.
+    void deliverTop(Matrix& dst) const { setNumber(dst, re_[count_ - 1], im_[count_ - 1]); }
+
+private:
+    [[gnu::always_inline]] bool push(unsigned top, double re, double im) {
+        if (top + count_ + 1 >= unsigned(Interpreter::StackLimit)) return false;
+        re_[count_] = re;
+        im_[count_] = im;
+        ++count_;
+        return true;
+    }
+
+    static constexpr unsigned Room = Interpreter::StackLimit;
+    double re_[Room];
+    double im_[Room];
+    unsigned count_ = 0;
+};
+
+// The slot stage: true when the token was done here on the slots, `top`
+// being the caller's stack position.
+[[gnu::always_inline]] inline bool fastToken(Interpreter& in, const Token& t, unsigned& top) {
+    constexpr unsigned LastPushable = Interpreter::StackLimit - 2;
+    switch (t.code) {
+    case tc::Number: {
+        if (top > LastPushable) return false;
+        Matrix& slot = in.stack[top + 1];
+        if (!hasStorage(slot)) return false;
+        writeNumber(slot, t.operand.number, 0.0);
+        ++top;
+        return true;
+    }
+    case tc::Variable: {
+        const Matrix* v = globalRecord(in, t);
+        if (!v || top > LastPushable) return false;
+        Matrix& slot = in.stack[top + 1];
+        if (!plainNumber(*v) || !hasStorage(slot)) return false;
+        writeNumber(slot, v->re[0], v->im[0]);
+        ++top;
+        return true;
+    }
+    case tc::String:
+        if (top > LastPushable || !pushShortText(in.stack[top + 1], t.operand.text)) return false;
+        ++top;
+        return true;
+    case tc::Assign: {
+        // The count on top, the number below it.
+        if (top < unsigned(FirstValueSlot) + 1 || top >= Interpreter::StackSlots) return false;
+        const Matrix& count = in.stack[top];
+        const Matrix& value = in.stack[top - 1];
+        if (!plainNumber(count) || !plainNumber(value)) return false;
+        Matrix* target = numberTarget(in, t, count.re[0]);
+        if (!target) return false;
+        writeNumber(*target, value.re[0], value.im[0]);
+        --top;
+        return true;
+    }
+    case tc::Add:
+    case tc::Subtract:
+    case tc::Multiply:
+    case tc::Divide: {
+        if (top < unsigned(FirstValueSlot) + 1 || top >= Interpreter::StackSlots) return false;
+        Matrix& left = in.stack[top - 1];
+        const Matrix& right = in.stack[top];
+        if (!plainNumber(left) || !plainNumber(right)) return false;
+        if (!combine(t.code, left.re[0], left.im[0], right.re[0], right.im[0], left.re[0], left.im[0]))
+            return false;
+        --top;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace eval::fast
