@@ -184,7 +184,7 @@ void storeResult(Interpreter& in, Matrix* result) {
 // value into result, also when a token fails. Pending numbers are kept off
 // the slots until a token needs the slots; a line that ends on one hands it
 // to result directly (the slots above the caller's top are dead then).
-ErrorCode runLine(Interpreter& in, const Token* tokens, bool degrees, Matrix* result) {
+[[gnu::always_inline]] inline ErrorCode runLine(Interpreter& in, const Token* tokens, bool degrees, Matrix* result) {
     unsigned top = in.top;
     bool rounding = in.roundResults;
     eval::fast::PendingNumbers pending;
