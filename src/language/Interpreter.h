@@ -22,6 +22,15 @@ struct VariableTable {
     std::array<VariableName, MaxNames> varNames{};
     std::array<Matrix, ValueSlots> varValues{};
     int16_t varCount = 0;
+
+    // Every change to varNames or varCount bumps namesVersion, which keeps
+    // the lookup cache of findVariable honest.
+    uint32_t namesVersion = 0;
+    struct CachedName {
+        uint32_t version = UINT32_MAX;  // never a live version at first
+        int16_t index = 0;
+    };
+    std::array<CachedName, 8> nameCache{};  // by the name's first character
 };
 
 // A workspace function's local names and, while a call runs, its values:

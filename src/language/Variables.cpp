@@ -33,9 +33,18 @@ int findVariable(Interpreter& in, const char16_t* name) {
         for (size_t k = 0; k < names.size(); ++k)
             if (sameName(names[k].data(), name)) return var::LocalNamed + int(k);
     }
-    const VariableTable& t = in.variables;
+    // The cached index was the first match of a name when the table last
+    // changed: if that entry still holds this name, no earlier one can.
+    VariableTable& t = in.variables;
+    auto& cached = t.nameCache[name[0] & (t.nameCache.size() - 1)];
+    if (cached.version == t.namesVersion && cached.index < t.varCount &&
+        sameName(t.varNames[size_t(cached.index)].data(), name))
+        return cached.index;
     for (int k = 0; k < t.varCount && k < VariableTable::MaxNames; ++k)
-        if (sameName(t.varNames[k].data(), name)) return k;
+        if (sameName(t.varNames[k].data(), name)) {
+            cached = {t.namesVersion, int16_t(k)};
+            return k;
+        }
     return var::NotFound;
 }
 
@@ -57,6 +66,7 @@ int addVariable(Interpreter& in, char16_t* name, LocalTable* local) {
     // Once all 100 names are in use, every further name replaces the last
     // one (index 99); varCount stays 100 so that name is still found.
     VariableTable& t = in.variables;
+    ++t.namesVersion;
     int index = t.varCount < 0 ? 0 : t.varCount;
     if (index >= VariableTable::MaxNames)
         index = VariableTable::MaxNames - 1;
@@ -89,6 +99,7 @@ void resetVariables(Interpreter& in) {
     static constexpr const char16_t* Initial[] = {u"sX", u"sY", u"x", u"y", u"z", u"t"};
     constexpr int InitialCount = 6;
     VariableTable& t = in.variables;
+    ++t.namesVersion;
     for (int k = 0; k < VariableTable::ValueSlots; ++k) {
         if (k < InitialCount)
             copyValMatrix(&t.varValues[k], 0.0, 0.0);

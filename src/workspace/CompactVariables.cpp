@@ -38,6 +38,7 @@ void forEachReference(const std::vector<Block*>& blocks, F f) {
 
 void compactVariables(Interpreter& in, const std::vector<Block*>& blocks) {
     VariableTable& table = in.variables;
+    ++table.namesVersion;
     const int count = std::clamp<int>(table.varCount, 0, VariableTable::MaxNames);
 
     std::array<bool, VariableTable::MaxNames> used{};

@@ -131,6 +131,28 @@ TEST(VariablesTest, ResolveRefusesIndexesOutsideTheTables) {
     EXPECT_EQ(resolveVariable(in, 99), &in.variables.varValues[99]);
 }
 
+TEST(VariablesTest, LookupsFollowEveryChangeOfTheNames) {
+    // Lookups are cached; each answer must still be the first entry of the
+    // name in the table as it is now.
+    Interpreter in;
+    auto add = [&](const char16_t* n) {
+        std::u16string name(n);
+        return addVariable(in, name.data(), nullptr);
+    };
+    EXPECT_EQ(add(u"k"), 6);
+    EXPECT_EQ(add(u"kk"), 7);  // shares the cache entry of "k"
+    EXPECT_EQ(findVariable(in, u"k"), 6);
+    EXPECT_EQ(findVariable(in, u"kk"), 7);
+    EXPECT_EQ(findVariable(in, u"k"), 6);
+    EXPECT_EQ(add(u"kk"), 8);  // a second entry of a name, as a Library may add it
+    EXPECT_EQ(findVariable(in, u"kk"), 7);
+    resetVariables(in);
+    EXPECT_EQ(findVariable(in, u"k"), var::NotFound);
+    EXPECT_EQ(add(u"m"), 6);
+    EXPECT_EQ(add(u"k"), 7);
+    EXPECT_EQ(findVariable(in, u"k"), 7);
+}
+
 TEST(VariablesTest, ResetRestoresTheSixAndReleasesTheRest) {
     Interpreter in;
     for (int i = 0; i < 30; ++i) {
