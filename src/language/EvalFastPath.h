@@ -7,8 +7,8 @@
 // Two stages:
 //  - PendingNumbers keeps a run of plain numbers (literals, global numbers,
 //    i, and what + - * / and negation make of them) in a local array above
-//    the slot stack, and assigns them to global variables, without touching
-//    a stack record. The run is written into the slots (flush) before any
+//    the slot stack, assigns them to global variables and steps FOR loops
+//    with them, without touching a stack record. The run is written into the slots (flush) before any
 //    other token and at the end of the line.
 //  - fastToken does the same tokens, and short text literals, on the slots
 //    themselves, for lines where the operands are already in slots (after a
@@ -24,6 +24,7 @@
 #include "language/ErrorCode.h"
 #include "language/EvalStack.h"
 #include "language/Interpreter.h"
+#include "language/Statements.h"
 #include "language/Token.h"
 #include "values/Matrix.h"
 
@@ -157,6 +158,22 @@ public:
             ++top;
         }
         count_ = 0;
+        return err::None;
+    }
+
+    // FOR(name,a,b,c) with its name in slot top and a, b, c the pending
+    // numbers, all of them.
+    bool holdsLoopArguments(unsigned top) const { return count_ == 3 && top >= unsigned(FirstValueSlot); }
+
+    // Runs that FOR: its value takes the name's place, pending when it is a
+    // number. On failure the name stays on top, as the handler leaves it.
+    ErrorCode runFor(Interpreter& in, const Token& t, unsigned& top) {
+        count_ = 0;
+        Matrix* v = nullptr;
+        if (ErrorCode error = handlers::forStep(in, t, in.stack[top], re_[0], re_[1], re_[2], v)) return error;
+        if (!plainNumber(*v)) return assignCopy(in.stack[top], v);
+        --top;
+        push(top, v->re[0], v->im[0]);  // where the name was: always room
         return err::None;
     }
 

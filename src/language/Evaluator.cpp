@@ -193,6 +193,11 @@ void storeResult(Interpreter& in, Matrix* result) {
         // Rounding applies after every sum and function: kept to the slots.
         if (!rounding && pending.take(in, *t, top)) continue;  // never takes the end
         if (t->code == tc::End) break;
+        if (!rounding && t->code == tc::For && pending.holdsLoopArguments(top)) {
+            error = pending.runFor(in, *t, top);
+            if (error) break;
+            continue;
+        }
         if (pending.count()) {
             error = pending.flush(in, top);
             if (error) break;

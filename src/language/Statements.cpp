@@ -72,15 +72,9 @@ ErrorCode endStatement(Interpreter& in, const Token& token, bool) {
     return copyValMatrix(&topSlot(in), token.operand.number, 0.0);
 }
 
-ErrorCode forStatement(Interpreter& in, const Token& token, bool) {
-    if (!hasValues(in, 4)) return err::NotEnoughParameters;
-    in.top = uint16_t(in.top - 3);
-    double a = 0.0, b = 0.0, c = 0.0;
-    if (!realOf(in.stack[in.top + 1], a) || !realOf(in.stack[in.top + 2], b) ||
-        !realOf(in.stack[in.top + 3], c))
-        return err::InvalidParameter;
-    Matrix* v = nullptr;
-    if (ErrorCode error = loopVariable(in, topSlot(in), v)) return error;
+ErrorCode forStep(Interpreter& in, const Token& token, const Matrix& nameValue, double a, double b, double c,
+                  Matrix*& v) {
+    if (ErrorCode error = loopVariable(in, nameValue, v)) return error;
     if (!in.loopFlag) {
         if (b == 0.0) return err::InvalidParameter;
         if (ErrorCode error = copyValMatrix(v, a, 0.0)) return error;
@@ -91,6 +85,18 @@ ErrorCode forStatement(Interpreter& in, const Token& token, bool) {
     }
     const double k = v->re[0];
     if ((b > 0.0 && k > c) || (b <= 0.0 && k < c)) in.nextBlock = jumpTarget(token);
+    return err::None;
+}
+
+ErrorCode forStatement(Interpreter& in, const Token& token, bool) {
+    if (!hasValues(in, 4)) return err::NotEnoughParameters;
+    in.top = uint16_t(in.top - 3);
+    double a = 0.0, b = 0.0, c = 0.0;
+    if (!realOf(in.stack[in.top + 1], a) || !realOf(in.stack[in.top + 2], b) ||
+        !realOf(in.stack[in.top + 3], c))
+        return err::InvalidParameter;
+    Matrix* v = nullptr;
+    if (ErrorCode error = forStep(in, token, topSlot(in), a, b, c, v)) return error;
     return assignCopy(topSlot(in), v);
 }
 

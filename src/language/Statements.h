@@ -20,4 +20,13 @@ ErrorCode returnStatement(Interpreter&, const Token&, bool);
 ErrorCode contIfGraphing(Interpreter&, const Token&, bool);
 ErrorCode declaration(Interpreter&, const Token&, bool);  // LOCAL and GLOBAL
 ErrorCode funcStatement(Interpreter&, const Token&, bool);
+
+// What FOR(name,a,b,c) does once a, b and c are read as numbers: the loop
+// variable named by the text nameValue (made as a global when new) becomes a
+// on the first pass (loopFlag clear) or steps by b, and the run continues
+// after the END once it has passed c. `variable` receives the loop
+// variable's record, the statement's value. 4 or 14 as above, also for a
+// loop variable the body made a text.
+ErrorCode forStep(Interpreter& in, const Token& token, const Matrix& nameValue, double a, double b, double c,
+                  Matrix*& variable);
 }  // namespace handlers

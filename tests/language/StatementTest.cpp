@@ -100,6 +100,16 @@ TEST_F(StatementTest, ForErrors) {
     expectAll({{"FOR(\"k\",1,1,3)", "error 14"}});
 }
 
+TEST_F(StatementTest, ForStepsWhatTheBodyLeft) {
+    // A loop variable the body made a matrix or complex steps its first
+    // real part and shows whole.
+    in.loopFlag = true;
+    let("k={1,2}");
+    expectAll({{"FOR(\"k\",1,1,3)", "{2,2}"}});
+    let("k=1+2i");
+    expectAll({{"FOR(\"k\",1,1,3)", "2+2i"}, {"FOR(\"k\",re(1),1,3)", "3+2i"}, {"k", "3+2i"}});
+}
+
 TEST_F(StatementTest, ReturnFillsTheHolderAndStops) {
     OwnedValue holder;
     in.returnHolder = &holder.m;
