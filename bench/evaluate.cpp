@@ -1,45 +1,18 @@
 // Evaluation speed of compiled lines: a scalar line (goal: at most 25 ns and
 // no allocation per evaluation) and a 6x6 complex matrix expression.
-// Every allocation of the process goes through the counting malloc below, so
-// the "allocs" counter covers the matrix library as well as our own code.
+// Every allocation of the process is counted (CountingMalloc.h), so the
+// "allocs" counter covers the matrix library as well as our own code.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <random>
 #include <string>
 
+#include "CountingMalloc.h"
 #include "language/Evaluator.h"
 #include "language/Interpreter.h"
 #include "language/Tokenizer.h"
 #include "language/Variables.h"
-
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-}
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-extern "C" {
-void* malloc(size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(n);
-}
-void* calloc(size_t n, size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(n, size);
-}
-void* realloc(void* p, size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, n);
-}
-void free(void* p) { __libc_free(p); }
-}
 
 namespace {
 
@@ -63,14 +36,14 @@ void evaluateLine(benchmark::State& state, Interpreter& in, const char16_t* line
     Matrix result{};
     in.top = Interpreter::StackBase;
     evaluate(in, tokens, &result, false);  // slots and result get their storage once
-    const long before = allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : state) {
         in.top = Interpreter::StackBase;
         ErrorCode e = evaluate(in, tokens, &result, false);
         benchmark::DoNotOptimize(e);
         benchmark::DoNotOptimize(result.re);
     }
-    const long made = allocations.load() - before;
+    const long made = bench::allocationCount() - before;
     state.counters["allocs_per_eval"] = double(made) / double(state.iterations());
     copyMatMatrix(&result, nullptr);
     releaseTokens(tokens);

@@ -2,44 +2,17 @@
 // with N = 100000, three blocks per pass. Reported per loop pass (goal: no
 // slower than python3's `for k in range(1,N+1): s=s+k`, and no allocation
 // per pass). bench/script_loop_peers.py runs the peers and prints the ratio.
-// Every allocation of the process goes through the counting malloc below.
+// Every allocation of the process is counted (CountingMalloc.h).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
+#include "CountingMalloc.h"
 #include "language/Variables.h"
 #include "program/Program.h"
-
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-}
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-extern "C" {
-void* malloc(size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(n);
-}
-void* calloc(size_t n, size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(n, size);
-}
-void* realloc(void* p, size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, n);
-}
-void free(void* p) { __libc_free(p); }
-}
 
 namespace {
 
@@ -74,12 +47,12 @@ void BM_ScriptLoop(benchmark::State& state) {
     const Matrix* s = resolveVariable(in, findVariable(in, u"s"));
     if (!s || s->re[0] != double(Passes) * (Passes + 1) / 2) std::abort();
 
-    const long before = allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : state) program.runFrom(0);
     const double passes = double(state.iterations()) * Passes;
     state.counters["ns_per_pass"] =
         benchmark::Counter(double(Passes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_pass"] = double(allocations.load() - before) / passes;
+    state.counters["allocs_per_pass"] = double(bench::allocationCount() - before) / passes;
     state.counters["passes"] = Passes;
 }
 BENCHMARK(BM_ScriptLoop)->Unit(benchmark::kMillisecond);
