@@ -5,9 +5,9 @@
 // has changed anything, and the loop hands the token to the table.
 //
 // Two stages:
-//  - PendingNumbers keeps a run of plain numbers (literals, global numbers,
-//    i, and what + - * / and negation make of them) in a local array above
-//    the slot stack, assigns them to global variables and steps FOR loops
+//  - PendingNumbers keeps a run of plain numbers (literals, variables that
+//    hold numbers, i, and what + - * / and negation make of them) in a local
+//    array above the slot stack, assigns them to variables and steps FOR loops
 //    with them, without touching a stack record. The run is written into the slots (flush) before any
 //    other token and at the end of the line.
 //  - fastToken does the same tokens, and short text literals, on the slots
@@ -26,6 +26,7 @@
 #include "language/Interpreter.h"
 #include "language/Statements.h"
 #include "language/Token.h"
+#include "language/Variables.h"
 #include "values/Matrix.h"
 
 namespace eval::fast {
@@ -67,12 +68,14 @@ inline bool combine(TokenCode code, double ar, double ai, double br, double bi, 
     }
 }
 
-// A global variable's record for a variable token's operand, or null when
-// the operand names a local, ANS or nothing (the table handles those).
-inline Matrix* globalRecord(Interpreter& in, const Token& t) {
+// The record a variable token's operand names: a global, or a local of the
+// running workspace function. Null for ANS and for indexes that name nothing
+// (the table handles those).
+inline Matrix* variableRecord(Interpreter& in, const Token& t) {
     const double index = t.operand.number;
-    if (!(index >= 0.0 && index < double(VariableTable::ValueSlots))) return nullptr;
-    return &in.variables.varValues[size_t(index)];
+    if (index >= 0.0 && index < double(VariableTable::ValueSlots)) return &in.variables.varValues[size_t(index)];
+    if (index >= double(var::LocalBase) && index < double(var::NotFound)) return resolveVariable(in, int(index));
+    return nullptr;
 }
 
 // A text literal into a slot whose storage already holds it (four
@@ -91,10 +94,10 @@ inline bool pushShortText(Matrix& slot, const char16_t* text) {
     return true;
 }
 
-// name=number where the target can take it: a global record with storage.
+// name=number where the target can take it: a record with storage.
 // (A count other than exactly 1 means parts are assigned: the table's.)
 inline Matrix* numberTarget(Interpreter& in, const Token& t, double countRe) {
-    Matrix* target = globalRecord(in, t);
+    Matrix* target = variableRecord(in, t);
     return target && countRe == 1.0 && hasStorage(*target) ? target : nullptr;
 }
 
@@ -111,7 +114,7 @@ public:
         case tc::ImaginaryUnit:
             return push(top, 0.0, 1.0);
         case tc::Variable: {
-            const Matrix* v = globalRecord(in, t);
+            const Matrix* v = variableRecord(in, t);
             return v && plainNumber(*v) && push(top, v->re[0], v->im[0]);
         }
         case tc::Add:
@@ -210,7 +213,7 @@ private:
         return true;
     }
     case tc::Variable: {
-        const Matrix* v = globalRecord(in, t);
+        const Matrix* v = variableRecord(in, t);
         if (!v || top > LastPushable) return false;
         Matrix& slot = in.stack[top + 1];
         if (!plainNumber(*v) || !hasStorage(slot)) return false;
