@@ -7,15 +7,16 @@
 // Two stages:
 //  - PendingNumbers keeps a run of plain numbers (literals, variables that
 //    hold numbers, i, and what + - * / and negation make of them) in a local
-//    array above the slot stack, assigns them to variables and steps FOR loops
-//    with them, without touching a stack record. The run is written into the slots (flush) before any
-//    other token and at the end of the line.
+//    array above the slot stack, assigns them to variables and steps FOR
+//    loops with them, without touching a stack record. The run is written
+//    into the slots (flush) before any other token; a line that ends on it
+//    hands its last number to the result.
 //  - fastToken does the same tokens, and short text literals, on the slots
 //    themselves, for lines where the operands are already in slots (after a
 //    built-in or a Library pushed a number).
 // Both are forced inline into the loop, which keeps the count and top in
-// registers. Both keep top within [StackBase, StackLimit): a push that would reach the
-// limit is declined, and the table reports it.
+// registers. Both keep top within [StackBase, StackLimit): a push that would
+// reach the limit is declined, and the table reports it.
 //
 // The operators use the formulas the matrix library uses for two numbers;
 // anything they do not cover (matrices, strings, a division that is not a
@@ -30,7 +31,6 @@
 #include "values/Matrix.h"
 
 namespace eval::fast {
-
 
 // Type 1 is 1x1 by the record rules. (Testing rows and cols as well would
 // read the header just written field by field as one word, which the
