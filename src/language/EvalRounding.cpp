@@ -57,8 +57,10 @@ double roundPart(double x, int k, double s) {
 
 void roundDigits(Matrix& value, int digits) {
     if (!eval::isNumeric(value)) return;
-    int k = digits - 1 < 0 ? 0 : digits - 1;
-    if (k + 1 >= MaxDigits) return;
+    // 17 digits and more keep the value; fewer than one round to one. (Any
+    // int may come here: round(x,n) passes the user's n.)
+    if (digits >= MaxDigits) return;
+    const int k = digits < 1 ? 0 : digits - 1;
     double s = powerOfTen(k);
     size_t n = eval::elementCount(value);
     if (n > value.capacity) n = value.capacity;
