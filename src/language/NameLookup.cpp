@@ -24,18 +24,20 @@ constexpr int FunctionBlockSlots = 128;  // bits 8-14 of the code
 constexpr size_t WorkspaceNameLimit = 20;
 
 // The two tables in a form that is quick to search: the fixed characters by
-// their value, the keywords alone.
+// their value, the keywords by their first character (every keyword starts
+// with an ASCII letter; other names have no keyword to find).
 struct Index {
     std::array<TokenCode, 128> chars{};
-    std::vector<const TokenInfo*> keywords;
+    std::array<std::vector<const TokenInfo*>, 128> keywords;
     Index() {
         for (const CharCode& c : charTable()) chars[c.ch] = c.code;
         for (const TokenInfo& t : tokenTable())
-            if (t.keyword) keywords.push_back(&t);
+            if (t.keyword && char16_t(t.keyword[0]) < 128) keywords[t.keyword[0]].push_back(&t);
     }
 };
 
-const Index& index() {
+// Inlined into the lookups, which then pay only the made-once check.
+[[gnu::always_inline]] inline const Index& index() {
     static const Index built;
     return built;
 }
@@ -52,8 +54,9 @@ TokenCode lookupChar(Interpreter& in, char16_t ch) {
 
 TokenCode lookupName(Interpreter& in, const char16_t* name) {
     if (!name || !name[0]) return 0;
-    for (const TokenInfo* t : index().keywords)
-        if (t->keyword[0] == name[0] && sameText(t->keyword, name)) return t->code;
+    if (name[0] < 128)
+        for (const TokenInfo* t : index().keywords[name[0]])
+            if (sameText(t->keyword, name)) return t->code;
 
     int paramCount = 0;
     int slot = in.host->findFunctionBlock(name, &paramCount);
