@@ -39,10 +39,6 @@ void BlockList::reset() {
 
 int16_t activeIndex(const BlockList& list) { return list.activeIndex; }
 
-void setAnsIndex(BlockList& list, int i) {
-    list.ansIndex = (i & 0x8000) ? int16_t(-1) : int16_t(i);
-}
-
 void showActiveBlock(ListContext& cx) {
     const Block* b = cx.list.active();
     cx.editLine.setText(b && b->text ? std::u16string_view(*b->text) : std::u16string_view());

@@ -62,7 +62,9 @@ struct ListContext {
 
 // 7. The active index; the ANS index becomes i, or -1 when bit 15 of i is set.
 int16_t activeIndex(const BlockList& list);
-void setAnsIndex(BlockList& list, int i);
+inline void setAnsIndex(BlockList& list, int i) {
+    list.ansIndex = (i & 0x8000) ? int16_t(-1) : int16_t(i);
+}
 
 // The edit line shows the active block's text (empty when it has none).
 void showActiveBlock(ListContext& cx);

@@ -139,7 +139,7 @@ bool compileError(uint16_t state) { return state >= 1 && state <= err::TooLong; 
 // rest of a tight loop's step. The outcome is the evaluation's: nextBlock
 // becomes the target; the value (into `answer` when given) is the target for
 // END and 0 for ELSE; the state 0. False (nothing done) for any other block.
-bool stepPureJump(Interpreter& in, Block& block, Matrix* answer) {
+[[gnu::always_inline]] inline bool stepPureJump(Interpreter& in, Block& block, Matrix* answer) {
     const Token* t = block.tokens;
     if (!t || t[1].code != tc::End || compileError(block.state) || block.state == CommentState) return false;
     const TokenCode code = t[0].code;
