@@ -2,7 +2,8 @@
 // only (Evaluator.cpp). Everything here is an inline shortcut for what the
 // token handlers do, giving the same values, states and stack positions;
 // whatever a shortcut does not cover it declines (returns false) before it
-// has changed anything, and the loop hands the token to the table.
+// has changed anything but the free slot above the top, and the loop hands
+// the token to the table.
 //
 // Two stages:
 //  - PendingNumbers keeps a run of plain numbers (literals, variables that
