@@ -49,13 +49,18 @@ printf("%%.6f\n", best / N * 1e9);
 
 
 def ours(build_dir):
+    # The best of five short repetitions, as the peers keep the best of five
+    # runs: on a shared machine a mean over one long run mostly measures the
+    # neighbours.
     exe = os.path.join(build_dir, "bench_script_loop")
-    out = subprocess.run([exe, "--benchmark_format=json", "--benchmark_min_time=0.5"],
+    out = subprocess.run([exe, "--benchmark_format=json", "--benchmark_min_time=0.1",
+                          "--benchmark_repetitions=5"],
                          capture_output=True, text=True, check=True,
                          env=dict(os.environ, OPENBLAS_NUM_THREADS="1"))
-    bench = json.loads(out.stdout)["benchmarks"][0]
-    scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
-    return bench["real_time"] * scale / bench["passes"], bench.get("allocs_per_pass", 0.0)
+    runs = [b for b in json.loads(out.stdout)["benchmarks"] if b.get("run_type") != "aggregate"]
+    best = min(runs, key=lambda b: b["real_time"])
+    scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[best.get("time_unit", "ns")]
+    return best["real_time"] * scale / best["passes"], best.get("allocs_per_pass", 0.0)
 
 
 def python3():
