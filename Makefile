@@ -27,8 +27,10 @@ test: build
 bench: build
 	scripts/run-benchmarks $(BUILD)
 
-# Fuzz targets need clang with libFuzzer; they live in their own build tree.
-fuzz: deps
+# Fuzz targets need clang with libFuzzer (one of the extras); they live in
+# their own build tree.
+fuzz:
+	@scripts/install-deps --all
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DSUMORA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j $(JOBS)
 
