@@ -426,8 +426,10 @@ SUMORA_EXPORT uint32_t MapKeyboard(uint32_t keyCode, SumoraEditControl* edit, co
 SUMORA_EXPORT int LoadBMP(SumoraPixelBuffer* buffer);
 
 /* The Library's string table: error messages (100-255) and help texts
- * (0x8000 + code). Returns a zero-terminated UTF-16 string that stays valid
- * while the Library is loaded, or NULL when there is no string id. */
+ * (SUMORA_HELP_STRING of the code). Returns a zero-terminated UTF-16 string
+ * that stays valid while the Library is loaded, or NULL when there is no
+ * string id. */
+#define SUMORA_HELP_STRING(code) (0x8000u + (unsigned)(code))
 SUMORA_EXPORT const uint16_t* GetLibraryString(unsigned id);
 
 /* The Library's name picture ("NAME"), read once at load. Called first with

@@ -20,7 +20,7 @@ struct Entry {
 
 static const struct Entry kStrings[] = {
     {NEEDS_NUMBER, "twice needs a number"},
-    {0x8000u + TWICE_CODE, "twice(x) doubles x"},
+    {SUMORA_HELP_STRING(TWICE_CODE), "twice(x) doubles x"},
 };
 #define STRING_COUNT (sizeof kStrings / sizeof kStrings[0])
 #define STRING_UNITS 64

@@ -58,8 +58,8 @@ TEST_F(CallsTest, LibraryErrorsCarryTheLibraryNumberAndShowItsString) {
 }
 
 TEST_F(CallsTest, HelpTextsAreStrings0x8000PlusTheCode) {
-    EXPECT_EQ(libraries.string(2, 0x8000u + 0x0115u), std::u16string(u"twice(x) doubles x"));
-    EXPECT_EQ(libraries.string(2, 0x8000u + 0x0116u), std::nullopt);
+    EXPECT_EQ(libraries.string(2, SUMORA_HELP_STRING(0x0115u)), std::u16string(u"twice(x) doubles x"));
+    EXPECT_EQ(libraries.string(2, SUMORA_HELP_STRING(0x0116u)), std::nullopt);
     EXPECT_EQ(libraries.string(3, 0x8115u), std::nullopt);
     EXPECT_EQ(libraries.string(0, 0x8115u), std::nullopt);
     EXPECT_EQ(libraries.string(2, 120, 5), std::u16string(u"twice"));

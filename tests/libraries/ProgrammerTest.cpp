@@ -87,7 +87,7 @@ TEST_F(ProgrammerTest, CodesAndHelpTexts) {
                                           ? 1u
                                           : 2u)
             << name;
-        EXPECT_TRUE(libraries.string(1, 0x8000u + (code & 0xFFFFu)).has_value()) << name;
+        EXPECT_TRUE(libraries.string(1, SUMORA_HELP_STRING(code & 0xFFFFu)).has_value()) << name;
     }
     // Scientific, loaded second, answers for the names Programmer leaves.
     EXPECT_EQ(tc::libraryNumber(codeOf("sin")), 2u);

@@ -352,7 +352,7 @@ TEST_F(ScientificTest, CodesHaveTheirClassesAndEveryNameItsHelp) {
         EXPECT_EQ(tc::tokenClass(code), n.cls) << n.name;
         EXPECT_EQ(tc::argCount(code), n.args) << n.name;
         EXPECT_TRUE(numbers.insert((code >> 8) & 0xFFu).second) << n.name << " shares its code number";
-        auto help = libraries.string(1, 0x8000u + (code & 0xFFFFu));
+        auto help = libraries.string(1, SUMORA_HELP_STRING(code & 0xFFFFu));
         ASSERT_TRUE(help.has_value()) << n.name;
         EXPECT_FALSE(help->empty()) << n.name;
     }

@@ -27,22 +27,20 @@ const Name Names[] = {
     {u"shl", Shl}, {u"shr", Shr}, {u"bin", Bin}, {u"oct", Oct},
 };
 
-constexpr unsigned help(unsigned code) { return 0x8000u + code; }
-
 const bundled::StringEntry Strings[] = {
     {NeedsNumber, u"Needs a numeric value"},
     {NotUnsigned32, u"Not an unsigned 32-bit value"},
     {NegativeShift, u"Shift count is negative"},
     {NeedsReal, u"Needs a real value"},
     {NeedsOneValue, u"Needs a single value"},
-    {help(And), u"and(a,b) bitwise AND of two unsigned 32-bit values"},
-    {help(Or), u"or(a,b) bitwise OR of two unsigned 32-bit values"},
-    {help(Xor), u"xor(a,b) bitwise exclusive OR of two unsigned 32-bit values"},
-    {help(Not), u"not(a) inverts the 32 bits of a"},
-    {help(Shl), u"shl(a,n) a shifted left by n bits; bits past 32 are lost"},
-    {help(Shr), u"shr(a,n) a shifted right by n bits"},
-    {help(Bin), u"bin(a) the binary digits of a, as a string"},
-    {help(Oct), u"oct(a) the octal digits of a, as a string"},
+    {SUMORA_HELP_STRING(And), u"and(a,b) bitwise AND of two unsigned 32-bit values"},
+    {SUMORA_HELP_STRING(Or), u"or(a,b) bitwise OR of two unsigned 32-bit values"},
+    {SUMORA_HELP_STRING(Xor), u"xor(a,b) bitwise exclusive OR of two unsigned 32-bit values"},
+    {SUMORA_HELP_STRING(Not), u"not(a) inverts the 32 bits of a"},
+    {SUMORA_HELP_STRING(Shl), u"shl(a,n) a shifted left by n bits; bits past 32 are lost"},
+    {SUMORA_HELP_STRING(Shr), u"shr(a,n) a shifted right by n bits"},
+    {SUMORA_HELP_STRING(Bin), u"bin(a) the binary digits of a, as a string"},
+    {SUMORA_HELP_STRING(Oct), u"oct(a) the octal digits of a, as a string"},
 };
 
 // Level 2: the operations; level 3: the hexadecimal digits and prefix;
