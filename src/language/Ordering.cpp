@@ -37,8 +37,10 @@ int orderOne(OrderCursor& cur, int level) {
                 ++cur.read;
                 r = orderOne(cur, r);
             } while (r > 3);
-            if (r == 0) return 0;
+            // Written even with no operand after it ("5:" at the end), so that
+            // the evaluator reports the missing operand instead of a value.
             emit(cur, t);
+            if (r == 0) return 0;
             return r == 1 ? 1 : nextPower(cur);
         }
         if (t.code != tc::Separator) emit(cur, t);

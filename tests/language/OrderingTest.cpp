@@ -55,6 +55,9 @@ TEST(OrderingTest, Precedence) {
         {"200:1 10204 101 200:2", "200(#1) 10204 200(#2) 101"},
         {"200:1 F00 200:2", "200(#1) 200(#2) F00"},
         {"200:1 101 200:2 F00 200:3", "200(#1) 200(#2) 101 200(#3) F00"},
+        // A range mark with nothing after it is still written.
+        {"100:5 F00", "100(5) F00"},
+        {"F00", "F00"},
     };
     for (const Case& c : cases) EXPECT_EQ(order(c.scanned), c.ordered) << "scanned: " << c.scanned;
 }
