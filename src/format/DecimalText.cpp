@@ -39,7 +39,8 @@ void engineering(std::string& text) {
     exponent += static_cast<char>('0' + magnitude / 10 % 10);
     exponent += static_cast<char>('0' + magnitude % 10);
 
-    text = whole + (decimals.empty() ? std::string() : "." + decimals) + exponent;
+    // A point that was printed stays, even with no decimals left after it.
+    text = whole + (point == std::string::npos ? std::string() : "." + decimals) + exponent;
 }
 
 void trimZeros(std::string& text) {

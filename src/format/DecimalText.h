@@ -7,8 +7,8 @@
 // Makes the exponent a multiple of 3 (taken toward minus infinity, so e = -5
 // becomes -6) by moving the decimal point k = e mod 3 places to the right:
 // " 1.2345E+005" becomes " 123.45E+003". Missing digits are filled with
-// zeros, and a point with no digit left after it is dropped ("1.2E+005"
-// becomes "120E+003"). Text without a trailing exponent or without mantissa
+// zeros, and the point stays even with no digit left after it ("1.2E+005"
+// becomes "120.E+003"). Text without a trailing exponent or without mantissa
 // digits is left alone.
 void engineering(std::string& text);
 

@@ -38,6 +38,7 @@ constexpr FormatCode ScientificAuto = 0x0100;
 constexpr FormatCode Scientific8 = 0x0108;
 constexpr FormatCode Engineering5 = 0x0205;
 constexpr FormatCode Engineering2 = 0x0202;
+constexpr FormatCode Engineering3 = 0x0203;
 constexpr FormatCode EngineeringAuto = 0x0200;
 constexpr FormatCode Fractions128 = 0x0307;
 constexpr FormatCode FractionsMillion = 0x0314;
@@ -141,9 +142,14 @@ TEST(FormatNumber, EngineeringMakesExponentsMultiplesOfThree) {
         {EngineeringAuto, 2000, 0, false, false, u" 2E+003"},
         {EngineeringAuto, 20000, 0, false, false, u" 20E+003"},
         {EngineeringAuto, 0.25, 0, false, false, u" 250E-003"},
-        // Too few decimals to move: zeros fill in and the point goes.
-        {Engineering2, 1.2e5, 0, false, false, u" 120E+003"},
-        {Engineering2, 1.2e4, 0, false, false, u" 12E+003"},
+        // Too few decimals to move: zeros fill in and the point stays, as
+        // Floating with 1 digit keeps it.
+        {Engineering2, 1.2e5, 0, false, false, u" 120.E+003"},
+        {Engineering2, 1.2e4, 0, false, false, u" 12.E+003"},
+        {Engineering2, 12345, 0, false, false, u" 12.E+003"},
+        {Engineering3, 123456, 0, false, false, u" 123.E+003"},
+        {Engineering3, -123456, 0, false, false, u"-123.E+003"},
+        {Engineering3, 12345, 0, false, false, u" 12.3E+003"},
         {Engineering5, 12345, 67890, false, false, u" 12.345E+003+67.890E+003i"},
     };
     for (const auto& c : cases) expectFormats(c);
