@@ -15,7 +15,8 @@ struct HexPart {
 
 HexPart hexPart(double x) {
     double t = std::trunc(x);
-    bool big = !(t >= 0 && t <= 4294967295.0);
+    // Decided on x, not t: 4294967295.5 is big though its truncation fits.
+    bool big = !(t >= 0 && x <= 4294967295.0);
     return {x, t, big, !big && t == 0};
 }
 

@@ -234,6 +234,13 @@ TEST(FormatNumber, Hexadecimal) {
         {Hex, 31.9, 0, false, false, u"0x0000001F"},
         {Hex, 4294967295.0, 0, false, false, u"0xFFFFFFFF"},
         {Hex, 4294967296.0, 0, false, false, u"4.29497E+009"},
+        // "Big" is decided on the value itself: a fraction past the largest
+        // unsigned value is big, though its truncation would fit.
+        {Hex, 4294967295.5, 0, false, false, u"4.29497E+009"},
+        {Hex, 4294967294.5, 0, false, false, u"0xFFFFFFFE"},
+        {Hex, 0, 4294967295.5, false, false, u"4.29497E+009i"},
+        {Hex, 1, 4294967295.5, false, false, u"1.00000+4.29497E+009i"},
+        {Hex, 0, 4294967295.0, false, false, u"0xFFFFFFFFi"},
         {Hex, 0.5, 0, false, false, u"0x00000000"},
         {Hex, 0, 3, false, false, u"0x00000003i"},
         {Hex, 0, 5e10, false, false, u"5.00000E+010i"},
@@ -245,6 +252,7 @@ TEST(FormatNumber, Hexadecimal) {
         {Hex, -1, 0, false, false, u"-1.00000"},
         {Hex, -31, 0, false, false, u"-31.0000"},
         {Hex, -0.5, 0, false, false, u"0x00000000"},
+        {Hex, -0.99, 3, false, false, u"0x00000003i"},
         {Hex, -1, 2, false, false, u"-1.00000+2.00000i"},
         {Hex, 0, -2, false, false, u"-2.00000i"},
         {Hex, 7, -2, false, false, u"7.00000-2.00000i"},
