@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test check bench fuzz clean
 
 all: build
 
@@ -24,6 +24,14 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure -j $(JOBS)
 
+# Every test again on a Debug build (assertions on) under AddressSanitizer
+# and UndefinedBehaviorSanitizer, in its own build tree; gcc brings both.
+check: deps
+	cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUMORA_SANITIZE=ON
+	cmake --build build-check -j $(JOBS)
+	cd build-check && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
 bench: build
 	scripts/run-benchmarks $(BUILD)
 
@@ -35,4 +43,4 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) build-check build-fuzz
