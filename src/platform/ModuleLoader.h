@@ -18,8 +18,12 @@ public:
 
     // Loads the file at a host path with every symbol bound now and kept
     // local (RTLD_NOW | RTLD_LOCAL). A relative path is taken from the current
-    // folder, never searched for on the library path. On failure isLoaded()
-    // is false and error() says why (the loader's own message).
+    // folder, never searched for on the library path. The file must be a
+    // regular file holding a whole ELF shared object of this machine's word
+    // size and byte order, every segment and header table inside it: a cut
+    // copy is refused before the system loader maps it (touching its missing
+    // pages would end the process). On failure isLoaded() is false and
+    // error() says why (the path and the reason).
     static SharedModule load(const std::filesystem::path& hostPath);
     // The same for a device path ("\Program Files\Sumora\Trig.dll").
     static SharedModule load(const DeviceFileSystem& files, std::u16string_view devicePath);

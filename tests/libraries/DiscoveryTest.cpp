@@ -89,6 +89,27 @@ TEST_F(LibraryTest, SkipsABrokenFileWithAMessage) {
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
 }
 
+TEST_F(LibraryTest, SkipsACutCopyWithItsNameAndWhy) {
+    install("Example.dll");
+    const uintmax_t size = fs::file_size(builtLibrary("Scientific.dll"));
+    const std::vector<uintmax_t> ends{size - 1, size * 3 / 4, size / 2, size / 8, 5000, 64};
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const std::string name = "Cut" + std::to_string(i) + ".dll";
+        install("Scientific.dll", name);
+        fs::resize_file(programFolder() / name, ends[i]);
+    }
+    EXPECT_EQ(load(), 1);
+    EXPECT_THAT(names(), ElementsAre("Example"));
+    std::istringstream lines(log.str());
+    std::string line;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        ASSERT_TRUE(std::getline(lines, line)) << log.str();
+        EXPECT_THAT(line, HasSubstr("Library Cut" + std::to_string(i) + ".dll skipped: "));
+        EXPECT_THAT(line, HasSubstr("incomplete shared object"));
+    }
+    EXPECT_FALSE(std::getline(lines, line)) << log.str();
+}
+
 TEST_F(LibraryTest, SkipsALibraryLackingAnEntryPointTheProgramCalls) {
     install("Incomplete.dll");
     EXPECT_EQ(load(), 0);
