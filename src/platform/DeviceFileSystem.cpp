@@ -10,6 +10,7 @@
 #include "platform/Executable.h"
 #include "platform/HostContainment.h"
 #include "platform/Text.h"
+#include "platform/WholeFile.h"
 #include "platform/Wildcard.h"
 
 namespace fs = std::filesystem;
@@ -222,15 +223,12 @@ File DeviceFileSystem::open(std::u16string_view devicePath, OpenMode mode) const
     return File::openHost(r->primary, mode);
 }
 
-std::optional<std::string> DeviceFileSystem::readFile(std::u16string_view devicePath) const {
-    File f = open(devicePath, OpenMode::Read);
-    if (!f.isOpen()) return std::nullopt;
-    std::string bytes;
-    int64_t size = f.size();
-    if (size > 0) bytes.reserve(static_cast<size_t>(size));
-    char chunk[65536];
-    while (size_t n = f.read(chunk, sizeof chunk)) bytes.append(chunk, n);
-    return bytes;
+std::optional<std::string> DeviceFileSystem::readFile(std::u16string_view devicePath, size_t maxBytes) const {
+    auto r = resolve(devicePath);
+    if (!r || r->virtualFolder) return std::nullopt;
+    WholeFile file = readWholeFile(chosen(*r), maxBytes);
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 bool DeviceFileSystem::writeFileAtomic(std::u16string_view devicePath, std::string_view bytes) const {

@@ -88,8 +88,9 @@ public:
     // user's own (empty) file in front of it, as writeFileAtomic does.
     // Check File::isOpen().
     File open(std::u16string_view devicePath, OpenMode mode) const;
-    // The whole file, nullopt when it cannot be read.
-    std::optional<std::string> readFile(std::u16string_view devicePath) const;
+    // The whole file (WholeFile.h: regular files only), nullopt when it cannot
+    // be read or holds more than `maxBytes`, the largest file of its format.
+    std::optional<std::string> readFile(std::u16string_view devicePath, size_t maxBytes) const;
     // Replaces (or creates) the file so that a failure at any point leaves
     // the old contents whole. Refuses folders and read-only files.
     bool writeFileAtomic(std::u16string_view devicePath, std::string_view bytes) const;

@@ -3,8 +3,8 @@
 #include "workspace/files/PreferencesCodec.h"
 
 void Program::readPreferences(const std::vector<std::u16string>& libraryNames) {
-    applyPreferences(files_.readFile(preferencesPath()), libraryNames, formats_, scriptDirectory_,
-                     prefs_);
+    applyPreferences(files_.readFile(preferencesPath(), prefsfile::FileBytes), libraryNames, formats_,
+                     scriptDirectory_, prefs_);
     applyFormatSettings();
     publishHostContext();
 }

@@ -2,7 +2,7 @@
 // Workspace menu that load or save them.
 #include "language/Errors.h"
 #include "language/Evaluator.h"
-#include "platform/File.h"
+#include "platform/WholeFile.h"
 #include "program/Program.h"
 #include "workspace/LoadOptions.h"
 #include "workspace/ScriptDirectory.h"
@@ -12,13 +12,9 @@ namespace {
 
 // A host file named on a command line, read whole; nullopt when it cannot be.
 std::optional<std::string> readHostFile(const std::filesystem::path& path) {
-    File file = File::openHost(path, OpenMode::Read);
-    if (!file.isOpen()) return std::nullopt;
-    const int64_t size = file.size();
-    if (size < 0) return std::nullopt;
-    std::string bytes(size_t(size), '\0');
-    bytes.resize(file.read(bytes.data(), bytes.size()));
-    return bytes;
+    WholeFile file = readWholeFile(path, wsfile::LargestFileBytes);
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 bool endsWithSuw(const std::filesystem::path& path) {

@@ -52,7 +52,7 @@ bool Program::saveWorkspace(std::u16string_view path, bool variablesOnly) {
 }
 
 bool Program::loadWorkspace(std::u16string_view path, const WorkspaceReadRequest& request) {
-    return loadWorkspaceBytes(files_.readFile(path), request);
+    return loadWorkspaceBytes(files_.readFile(path, wsfile::LargestFileBytes), request);
 }
 
 bool Program::loadWorkspace(std::u16string_view path, uint32_t options) {

@@ -12,7 +12,7 @@ std::vector<BlockRecord> readBlockRecords(const ModuleSource& source, std::u16st
     path += name;
     path += u".suw";
     std::vector<BlockRecord> records;
-    const std::optional<std::string> bytes = source.files.readFile(path);
+    const std::optional<std::string> bytes = source.files.readFile(path, wsfile::LargestFileBytes);
     if (!bytes) return records;
     // A version-6 file decodes like a 5 apart from its variables, which a
     // module does not read: its blocks are taken.

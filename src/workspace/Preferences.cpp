@@ -68,7 +68,7 @@ PreferencesRecord preferencesRecordOf(const FormatSettings& formats,
 }
 
 std::optional<std::u16string> preferredScriptDirectory(const DeviceFileSystem& files) {
-    const auto bytes = files.readFile(files.programDirectory() + u"prefs.prf");
+    const auto bytes = files.readFile(files.programDirectory() + u"prefs.prf", prefsfile::FileBytes);
     if (!bytes) return std::nullopt;
     const PreferencesRecord p = decodePreferences(std::string_view(*bytes));
     if (!p.optionsRead || !p.scriptDirectory || p.scriptDirectory->empty()) return std::nullopt;

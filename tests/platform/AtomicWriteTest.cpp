@@ -80,7 +80,7 @@ TEST_F(AtomicWrite, EmptyAndLargeContentsRoundTrip) {
     const std::string contents[] = {"", "x", big};
     for (const auto& c : contents) {
         ASSERT_TRUE(fsys.writeFileAtomic(u"\\My Documents\\work.suw", c)) << c.size();
-        EXPECT_EQ(fsys.readFile(u"\\My Documents\\work.suw").value_or("-"), c) << c.size();
+        EXPECT_EQ(fsys.readFile(u"\\My Documents\\work.suw", 1 << 20).value_or("-"), c) << c.size();
     }
 }
 

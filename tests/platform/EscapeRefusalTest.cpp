@@ -64,7 +64,7 @@ TEST_F(EscapeRefusal, EscapingPathsAreRefusedByEveryService) {
         EXPECT_FALSE(fsys.exists(p)) << shown;
         EXPECT_FALSE(fsys.isFolder(p)) << shown;
         EXPECT_FALSE(fsys.attributes(p).has_value()) << shown;
-        EXPECT_FALSE(fsys.readFile(p).has_value()) << shown;
+        EXPECT_FALSE(fsys.readFile(p, 1 << 20).has_value()) << shown;
         EXPECT_FALSE(fsys.open(p, OpenMode::Read).isOpen()) << shown;
         EXPECT_FALSE(fsys.open(p, OpenMode::OpenAlways).isOpen()) << shown;
         EXPECT_FALSE(fsys.writeFileAtomic(p, "overwritten")) << shown;
@@ -96,7 +96,7 @@ TEST_F(EscapeRefusal, BundledLinkOutsideIsNotSeen) {
     auto fsys = files();
     const char16_t* p = u"\\Program Files\\Sumora\\Out\\secret.txt";
     EXPECT_FALSE(fsys.exists(p));
-    EXPECT_FALSE(fsys.readFile(p).has_value());
+    EXPECT_FALSE(fsys.readFile(p, 1 << 20).has_value());
     EXPECT_FALSE(fsys.isFolder(u"\\Program Files\\Sumora\\Out"));
     EXPECT_EQ(fsys.hostPath(p), tmp.path() / "root/Program Files/Sumora/Out/secret.txt");
 }
@@ -110,14 +110,14 @@ TEST(EscapeRefusalDefault, LinksBetweenMountsAreRefused) {
     fs::create_directory_symlink(tmp.path() / "prog", tmp.path() / "prog/device/prog");
     auto fsys = DeviceFileSystem::withFolders(tmp.path() / "docs", tmp.path() / "prog",
                                               tmp.path() / "prog/device", tmp.path() / "bundled");
-    EXPECT_FALSE(fsys.readFile(u"\\My Documents\\dev\\d.txt").has_value());
+    EXPECT_FALSE(fsys.readFile(u"\\My Documents\\dev\\d.txt", 1 << 20).has_value());
     EXPECT_FALSE(fsys.exists(u"\\prog\\device\\d.txt"));
-    EXPECT_EQ(fsys.readFile(u"\\d.txt").value_or("-"), "d");
+    EXPECT_EQ(fsys.readFile(u"\\d.txt", 1 << 20).value_or("-"), "d");
 }
 
 TEST_F(EscapeRefusal, LinksThatStayInsideWork) {
     auto fsys = files();
-    EXPECT_EQ(fsys.readFile(u"\\My Documents\\inner\\b.txt").value_or("-"), "b");
+    EXPECT_EQ(fsys.readFile(u"\\My Documents\\inner\\b.txt", 1 << 20).value_or("-"), "b");
     EXPECT_TRUE(fsys.isFolder(u"\\My Documents\\inner"));
     EXPECT_TRUE(fsys.writeFileAtomic(u"\\My Documents\\inner\\c.txt", "c"));
     EXPECT_EQ(tmp.read("root/inner/c.txt"), "c");

@@ -68,12 +68,12 @@ TEST_F(FileOperations, OpenModesFollowTheHandheld) {
         ASSERT_TRUE(f.isOpen());
         f.write("X", 1);
     }
-    EXPECT_EQ(fsys.readFile(u"\\My Documents\\made").value_or("-"), "Xbc");
+    EXPECT_EQ(fsys.readFile(u"\\My Documents\\made", 1 << 20).value_or("-"), "Xbc");
     EXPECT_EQ(fsys.open(u"\\My Documents\\made", OpenMode::CreateAlways).size(), 0);
     // Folders are no files.
     EXPECT_FALSE(fsys.open(u"\\My Documents", OpenMode::Read).isOpen());
     EXPECT_FALSE(fsys.open(u"\\", OpenMode::Read).isOpen());
-    EXPECT_FALSE(fsys.readFile(u"\\My Documents").has_value());
+    EXPECT_FALSE(fsys.readFile(u"\\My Documents", 1 << 20).has_value());
     // A missing folder is not made for an ordinary path.
     EXPECT_FALSE(fsys.open(u"\\Nowhere\\x", OpenMode::CreateAlways).isOpen());
     EXPECT_FALSE(fs::exists(tmp.path() / "root/Nowhere"));
@@ -84,7 +84,7 @@ TEST_F(FileOperations, FifoIsRefusedWithoutHanging) {
     ASSERT_EQ(::mkfifo((tmp.path() / "root/My Documents/pipe.suw").c_str(), 0666), 0);
     auto fsys = files();
     EXPECT_FALSE(fsys.open(u"\\My Documents\\pipe.suw", OpenMode::Read).isOpen());
-    EXPECT_FALSE(fsys.readFile(u"\\My Documents\\pipe.suw").has_value());
+    EXPECT_FALSE(fsys.readFile(u"\\My Documents\\pipe.suw", 1 << 20).has_value());
     EXPECT_FALSE(fsys.writeFileAtomic(u"\\My Documents\\pipe.suw", "x"));
 }
 
@@ -100,12 +100,12 @@ TEST_F(FileOperations, ReadOnlyFilesResistUntilTheAttributeIsCleared) {
     EXPECT_FALSE(fsys.open(p, OpenMode::OpenAlways).isOpen());
     EXPECT_FALSE(fsys.writeFileAtomic(p, "new"));
     EXPECT_FALSE(fsys.deleteFile(p));
-    EXPECT_EQ(fsys.readFile(p).value_or("-"), "old");
+    EXPECT_EQ(fsys.readFile(p, 1 << 20).value_or("-"), "old");
 
     ASSERT_TRUE(fsys.clearAttributes(p));
     EXPECT_EQ(fsys.attributes(p), fileattr::Normal);
     EXPECT_TRUE(fsys.writeFileAtomic(p, "new"));
-    EXPECT_EQ(fsys.readFile(p).value_or("-"), "new");
+    EXPECT_EQ(fsys.readFile(p, 1 << 20).value_or("-"), "new");
     ASSERT_TRUE(fsys.setReadOnly(p, true));
     EXPECT_EQ(fsys.attributes(p), fileattr::ReadOnly);
     ASSERT_TRUE(fsys.clearAttributes(p));

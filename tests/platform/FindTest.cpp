@@ -106,7 +106,7 @@ TEST_F(Find, SizesAndNamesComeBackAsStored) {
     EXPECT_EQ(found[0].size, 5u);
     EXPECT_EQ(found[2].name, u"caf\u00E9.suw");
     // A found name opens as it is.
-    EXPECT_TRUE(files().readFile(u"\\My Documents\\" + found[2].name).has_value());
+    EXPECT_TRUE(files().readFile(u"\\My Documents\\" + found[2].name, 1 << 20).has_value());
 }
 
 TEST(FindPattern, CharactersBeyondTheBasicPlaneMatch) {

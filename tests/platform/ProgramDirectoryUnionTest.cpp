@@ -41,9 +41,9 @@ protected:
 
 TEST_F(ProgramDirectoryUnion, LookupsSeeTheUserFolderFirst) {
     auto fsys = files();
-    EXPECT_EQ(fsys.readFile(u"\\Program Files\\Sumora\\defvars.txt").value_or("-"), "user names");
-    EXPECT_EQ(fsys.readFile(u"\\Program Files\\Sumora\\Trig.dll").value_or("-"), "trig");
-    EXPECT_EQ(fsys.readFile(u"\\Program Files\\Sumora\\Extras\\More.dll").value_or("-"), "more");
+    EXPECT_EQ(fsys.readFile(u"\\Program Files\\Sumora\\defvars.txt", 1 << 20).value_or("-"), "user names");
+    EXPECT_EQ(fsys.readFile(u"\\Program Files\\Sumora\\Trig.dll", 1 << 20).value_or("-"), "trig");
+    EXPECT_EQ(fsys.readFile(u"\\Program Files\\Sumora\\Extras\\More.dll", 1 << 20).value_or("-"), "more");
     EXPECT_EQ(fsys.hostPath(u"\\Program Files\\Sumora\\Trig.dll"), tmp.path() / "bundled/Trig.dll");
     EXPECT_EQ(fsys.hostPath(u"\\Program Files\\Sumora\\defvars.txt"),
               tmp.path() / "root/Program Files/Sumora/defvars.txt");
@@ -71,7 +71,7 @@ TEST_F(ProgramDirectoryUnion, WritesGoToTheUserFolderOnly) {
     ASSERT_TRUE(fsys.writeFileAtomic(u"\\Program Files\\Sumora\\Trig.dll", "mine"));
     EXPECT_EQ(tmp.read("bundled/Trig.dll"), "trig");
     EXPECT_EQ(tmp.read("root/Program Files/Sumora/Trig.dll"), "mine");
-    EXPECT_EQ(fsys.readFile(u"\\Program Files\\Sumora\\Trig.dll").value_or("-"), "mine");
+    EXPECT_EQ(fsys.readFile(u"\\Program Files\\Sumora\\Trig.dll", 1 << 20).value_or("-"), "mine");
 
     // A folder seen only in the bundled layer is made in the user folder on write.
     ASSERT_TRUE(fsys.writeFileAtomic(u"\\Program Files\\Sumora\\Extras\\note.txt", "n"));
@@ -126,7 +126,7 @@ TEST(ProgramDirectoryUnionDefault, DeviceFolderInsideTheProgramFolderStaysHidden
     EXPECT_EQ(names(fsys.find(u"\\Program Files\\Sumora\\*.*")), (std::vector<std::string>{"prefs.prf"}));
     EXPECT_FALSE(fsys.hostPath(u"\\Program Files\\Sumora\\device\\secret.txt").has_value());
     EXPECT_FALSE(fsys.writeFileAtomic(u"\\Program Files\\Sumora\\device\\x", "x"));
-    EXPECT_EQ(fsys.readFile(u"\\secret.txt").value_or("-"), "s");
+    EXPECT_EQ(fsys.readFile(u"\\secret.txt", 1 << 20).value_or("-"), "s");
 }
 
 } // namespace

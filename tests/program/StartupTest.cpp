@@ -54,6 +54,17 @@ TEST_F(Startup, MissingFilesLoadNothingAndSayNothing) {
     EXPECT_TRUE(ui.boxes.empty());
 }
 
+TEST_F(Startup, WorkspacesLargerThanTheFormatCanHoldAreRefusedUnread) {
+    type(u"1");
+    program.saveDefault();
+    program.saveStartup();
+    for (const char* name : {"default.suw", "startup.suw"})
+        std::filesystem::resize_file(root.path() / "Program Files/Sumora" / name, 30ull << 30);
+    Program next = fresh();
+    EXPECT_FALSE(next.loadDefault(loadopt::Everything));
+    EXPECT_FALSE(next.loadStartup());
+}
+
 TEST_F(Startup, OpenWorkspaceReportsAFailureAndEvaluatesWhatStands) {
     type(u"v=2");
     type(u"v+1");

@@ -150,4 +150,18 @@ TEST_F(Prefs, DirectoryWithoutItsSeparatorAndTheReadOnlyLookup) {
     EXPECT_EQ(q.scriptDirectory(), u"\\Storage\\Work\\");
 }
 
+TEST_F(Prefs, AHugeFileIsRefusedUnreadAsIfMissing) {
+    // A record followed by 30 GB of holes: taken as no file, at once.
+    Program writer = fresh();
+    writer.setScriptDirectory(u"\\Storage\\Work\\");
+    writer.writePreferences(libraries);
+    std::filesystem::resize_file(root.path() / "Program Files/Sumora/prefs.prf", 30ull << 30);
+    Program p = fresh();
+    p.readPreferences(libraries);
+    EXPECT_EQ(p.scriptDirectory(), u"\\My Documents\\");
+    const std::array<int16_t, 5> slots{0, 1, 2, 3, -1};
+    EXPECT_EQ(p.quickSelect(), slots);
+    EXPECT_EQ(preferredScriptDirectory(p.files()), std::nullopt);
+}
+
 }  // namespace

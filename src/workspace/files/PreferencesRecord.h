@@ -21,6 +21,8 @@
 
 namespace prefsfile {
 constexpr uint8_t WrittenVersion = 3;
+// The written record, also the largest file the reader takes: nothing after
+// it is read, and a larger file is refused unread.
 constexpr size_t FileBytes = 900;
 constexpr size_t HeaderBytes = 16;
 constexpr size_t OptionsBytes = 64;

@@ -49,6 +49,19 @@ constexpr size_t FileBlocks = 101;
 // A numeric value over this many elements (the largest the language builds),
 // or a string of more than 8 x this many bytes, is read past and not taken.
 constexpr uint32_t ValueElements = SUMORA_MAX_ELEMENTS;
+
+// The largest file the reader takes, at the limits above: the header, the
+// longest description, the settings, SavedVariables names and values of
+// ValueElements complex cells (S, then real and imaginary arrays), the
+// function slots and as many blocks as the count can name, each record at the
+// reader's text limits. A file written by the program is never larger; a
+// larger one is refused unread.
+constexpr size_t LargestValueRecordBytes = 3 * 2 + 4 + 2 * 8 * size_t(ValueElements);
+constexpr size_t LargestBlockRecordBytes = 2 + 2 * (TextChars + 1) + 2 + 2 * (NameChars + 1) + 4;
+constexpr size_t LargestFileBytes = HeaderBytes + 2 * (DescriptionChars + 1) + SettingsBytes +
+                                    2 + SavedVariables * (NameSlotBytes + LargestValueRecordBytes) +
+                                    2 + FunctionSlots * LargestBlockRecordBytes +
+                                    2 + 0xFFFF * LargestBlockRecordBytes;
 }  // namespace wsfile
 
 // Load option bits (the load options dialog builds them; scripts pass 3).
