@@ -14,7 +14,6 @@ Program::Program(DeviceFileSystem files, Ui* ui)
       metrics_(&ownMetrics_) {
     interp_.host = this;
     applyFormatSettings();
-    makeScriptEngine();
 }
 
 Program::~Program() {

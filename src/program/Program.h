@@ -2,10 +2,11 @@
 // per run (a test makes a fresh one); nothing of it is global.
 //
 // Owns: the Interpreter (stack, variables), the block list, the format
-// settings, the held block, the function block table, the undo record and
-// the device file system. Uses, without owning: a Ui (a HeadlessUi of its
-// own unless one is given), an EditLine (a PlainEditLine of its own unless
-// set) and ListMetrics (FixedListMetrics of its own unless set).
+// settings, the held block, the function block table, the undo record, the
+// device file system and the script engine (its ScriptContext is this).
+// Uses, without owning: a Ui (a HeadlessUi of its own unless one is given),
+// an EditLine (a PlainEditLine of its own unless set) and ListMetrics
+// (FixedListMetrics of its own unless set).
 //
 // As the language's host it answers for the function block table, the block
 // list's answers (ANS), the workspace files of the script directory and the
@@ -39,15 +40,12 @@
 #include "workspace/FunctionBlocks.h"
 #include "workspace/PlainEditLine.h"
 #include "workspace/Preferences.h"
+#include "workspace/ScriptContext.h"
+#include "workspace/ScriptEngine.h"
 #include "workspace/UndoRecord.h"
 #include "workspace/files/WorkspaceCodec.h"
 
-class ScriptEngine;  // workspace/ScriptEngine.h: script runs and workspace functions
-struct ScriptEngineDeleter {
-    void operator()(ScriptEngine*) const;
-};
-
-class Program final : public LanguageHost {
+class Program final : public LanguageHost, public ScriptContext {
 public:
     // ui may be null (a HeadlessUi is used). The file system maps the device
     // paths; the start-up workspaces and preferences are not read here.
@@ -56,8 +54,8 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    Interpreter& interpreter() { return interp_; }
-    BlockList& blockList() { return list_; }
+    Interpreter& interpreter() override { return interp_; }
+    BlockList& blockList() override { return list_; }
     const BlockList& blockList() const { return list_; }
     FormatSettings& formats() { return formats_; }
     const FormatSettings& formats() const { return formats_; }
@@ -65,7 +63,7 @@ public:
     UndoRecord& undoRecord() { return undo_; }
     const Block* heldBlock() const { return held_.get(); }
     const DeviceFileSystem& files() const { return files_; }
-    Ui& ui() { return *ui_; }
+    Ui& ui() override { return *ui_; }
     EditLine& editLine() { return *editLine_; }
     ListMetrics& listMetrics() { return *metrics_; }
 
@@ -229,7 +227,7 @@ public:
     int preferredLibrary() const { return prefs_.currentLibrary; }
 
     // Script runs and workspace functions (ProgramScripts.cpp).
-    ScriptEngine& scripts() { return *scripts_; }
+    ScriptEngine& scripts() { return scripts_; }
     // "Run from here": runs the list as a script from block `first`.
     void runFrom(int first);
 
@@ -300,7 +298,10 @@ private:
     EditLine* editLine_;
     ListMetrics* metrics_;
 
+    // ScriptContext: what the script engine reaches of this state.
+    ModuleSource moduleSource() const override { return ModuleSource{files_, scriptDirectory_}; }
+    bool& scriptAbortFlag() override { return scriptAborted_; }
+
     // Last member: it refers to the others and goes first at destruction.
-    std::unique_ptr<ScriptEngine, ScriptEngineDeleter> scripts_;
-    void makeScriptEngine();  // ProgramScripts.cpp
+    ScriptEngine scripts_{*this};
 };

@@ -1,22 +1,17 @@
 // The Program's side of script runs and workspace-function calls: the
 // engine does the work, the Program is the language's host for it.
 #include "program/Program.h"
-#include "workspace/ScriptEngine.h"
-
-void ScriptEngineDeleter::operator()(ScriptEngine* engine) const { delete engine; }
-
-void Program::makeScriptEngine() { scripts_.reset(new ScriptEngine(*this)); }
 
 // "Run from here": a fresh abort flag, ANS the block before the first.
 void Program::runFrom(int first) {
     setScriptAborted(false);
     setAnsIndex(list_, first - 1);
-    scripts_->runFrom(first);
+    scripts_.runFrom(first);
 }
 
 ErrorCode Program::callWorkspace(Interpreter&, const char16_t* name, uint16_t top, int argc, Matrix* holder,
                                  bool graphMode) {
-    return scripts_->callWorkspace(name, top, argc, holder, graphMode);
+    return scripts_.callWorkspace(name, top, argc, holder, graphMode);
 }
 
-int Program::functionArgumentCount() { return scripts_->functionArgumentCount(); }
+int Program::functionArgumentCount() { return scripts_.functionArgumentCount(); }

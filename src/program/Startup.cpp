@@ -24,8 +24,8 @@ bool endsWithSuw(const std::filesystem::path& path) {
 
 }  // namespace
 
-void Program::unloadAllModules() { scripts_->unloadAllModules(); }
-void Program::unloadModuleForPath(std::u16string_view path) { scripts_->unloadModuleForPath(path); }
+void Program::unloadAllModules() { scripts_.unloadAllModules(); }
+void Program::unloadModuleForPath(std::u16string_view path) { scripts_.unloadModuleForPath(path); }
 
 std::u16string Program::defaultWorkspacePath() const { return files_.programDirectory() + u"default.suw"; }
 std::u16string Program::startupWorkspacePath() const { return files_.programDirectory() + u"startup.suw"; }

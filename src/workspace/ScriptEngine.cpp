@@ -5,7 +5,7 @@
 #include "language/Errors.h"
 #include "language/EvalStack.h"
 #include "language/Evaluator.h"
-#include "program/Program.h"
+#include "workspace/BlockList.h"
 #include "workspace/Jumps.h"
 #include "workspace/ModuleNaming.h"
 #include "workspace/ScriptAbort.h"
@@ -154,25 +154,23 @@ bool compileError(uint16_t state) { return state >= 1 && state <= err::TooLong; 
 
 }  // namespace
 
-ScriptEngine::ScriptEngine(Program& program) : program_(program) {}
+ScriptEngine::ScriptEngine(ScriptContext& context) : context_(context) {}
 
-ScriptEngine::~ScriptEngine() = default;
+bool ScriptEngine::aborted() const { return context_.scriptAbortFlag(); }
+void ScriptEngine::setAborted() { context_.scriptAbortFlag() = true; }
 
-bool ScriptEngine::aborted() const { return program_.scriptAborted(); }
-void ScriptEngine::setAborted() { program_.setScriptAborted(true); }
-
-void ScriptEngine::beginWaitCursor() { waitCursor_.begin(program_.ui()); }
-void ScriptEngine::endWaitCursor() { waitCursor_.end(program_.ui(), aborted()); }
+void ScriptEngine::beginWaitCursor() { waitCursor_.begin(context_.ui()); }
+void ScriptEngine::endWaitCursor() { waitCursor_.end(context_.ui(), aborted()); }
 
 void ScriptEngine::runFrom(int start) {
-    Interpreter& in = program_.interpreter();
-    BlockList& list = program_.blockList();
-    Ui& ui = program_.ui();
-    if (ErrorCode error = prepareJumps(list.blocks)) showError(ui, program_, error);
+    Interpreter& in = context_.interpreter();
+    BlockList& list = context_.blockList();
+    Ui& ui = context_.ui();
+    if (ErrorCode error = prepareJumps(list.blocks)) showError(ui, *in.host, error);
     beginWaitCursor();
     in.loopFlag = false;
     // The flag is read after every block: held by reference, not asked for.
-    const bool& abortFlag = program_.listContext().scriptAborted;
+    const bool& abortFlag = context_.scriptAbortFlag();
     PollCounter poll;
     while (start >= 0 && start < list.count()) {
         if (poll.due() && ui.screenTapped()) {
@@ -204,7 +202,7 @@ void ScriptEngine::runFrom(int start) {
 // the ANS index to the block before the one they evaluate). Inside a run the
 // ANS index is the block run last, which after a jump is not the one before.
 bool ScriptEngine::callDegrees() const {
-    const BlockList& list = program_.blockList();
+    const BlockList& list = context_.blockList();
     const Block* b = list.at(runningBlock_ >= 0 ? runningBlock_ : list.ansIndex + 1);
     return b && blockDegrees(*b);
 }
@@ -223,8 +221,8 @@ std::shared_ptr<Module> ScriptEngine::moduleFor(std::u16string_view name, ErrorC
         }
     }
     auto module = std::make_shared<Module>();
-    const ModuleSource source{program_.files(), program_.scriptDirectory()};
-    const ErrorCode pairing = loadModule(program_.interpreter(), source, *module, name);
+    Interpreter& in = context_.interpreter();
+    const ErrorCode pairing = loadModule(in, context_.moduleSource(), *module, name);
     // A replacement whose file is gone or empty is reported like any other
     // module that cannot be loaded (57), and its slot is given up.
     if (module->blocks.empty()) {
@@ -232,7 +230,7 @@ std::shared_ptr<Module> ScriptEngine::moduleFor(std::u16string_view name, ErrorC
         error = err::CantLoadScript;
         return nullptr;
     }
-    if (pairing) showError(program_.ui(), program_, pairing);
+    if (pairing) showError(context_.ui(), *in.host, pairing);
     if (slot >= 0)
         modules_.replace(slot, module);
     else
@@ -247,14 +245,14 @@ ErrorCode ScriptEngine::callWorkspace(const char16_t* name, uint16_t firstArg, i
     // A call made outside any run or call (a block evaluated by a commit)
     // starts afresh: an abort left by an earlier block would otherwise stop
     // it after its first block and give a wrong value.
-    if (callDepth_ == 0 && runningBlock_ < 0) program_.setScriptAborted(false);
+    if (callDepth_ == 0 && runningBlock_ < 0) context_.scriptAbortFlag() = false;
     try {
         const std::u16string_view called = std::u16string_view(name).substr(0, Module::NameChars);
         ErrorCode error = err::None;
         const std::shared_ptr<Module> module = moduleFor(called, error);
         if (!module) return error;
 
-        Interpreter& in = program_.interpreter();
+        Interpreter& in = context_.interpreter();
         CallNesting nesting(callDepth_, argCount_, argCount);
         ErrorCode outcome;
         {
@@ -279,7 +277,7 @@ ErrorCode ScriptEngine::callWorkspace(const char16_t* name, uint16_t firstArg, i
 }
 
 ErrorCode ScriptEngine::runModule(Module& module, bool graphMode, bool degrees) {
-    Interpreter& in = program_.interpreter();
+    Interpreter& in = context_.interpreter();
     const int count = module.blockCount();
     ErrorCode error = err::None;
     int graphResult = 0;
@@ -287,11 +285,11 @@ ErrorCode ScriptEngine::runModule(Module& module, bool graphMode, bool degrees) 
     int index = 0;
     while (index >= 0 && index < count) {
         in.nextBlock = int16_t(index + 1);
-        if (poll.due() && program_.ui().screenTapped()) {
+        if (poll.due() && context_.ui().screenTapped()) {
             in.nextBlock = -1;
             setAborted();
             endWaitCursor();
-            showAbortMessage(program_.ui(), module.name.c_str(), index);
+            showAbortMessage(context_.ui(), module.name.c_str(), index);
             break;
         }
         Block& block = *module.blocks[size_t(index)];

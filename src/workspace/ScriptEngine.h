@@ -1,10 +1,10 @@
 // Script runs of the block list and the workspace functions (modules) they
-// may call. One per Program, which owns it and answers the language's
-// workspace calls through it.
+// may call. One per program state, which owns it, reaches it through a
+// ScriptContext and answers the language's workspace calls through it.
 //
 // Run state: the Interpreter's nextBlock (-1 stops), loopFlag (the last step
 // went back) and returnHolder (where RETURN puts a call's value), and the
-// Program's script-abort flag (a tap, or an error inside a call, stops every
+// context's script-abort flag (a tap, or an error inside a call, stops every
 // enclosing run). A call saves and restores nextBlock, loopFlag, the return
 // holder, the active local table with its values, the rounding flag and the
 // argument count around itself.
@@ -28,9 +28,8 @@
 #include "values/Matrix.h"
 #include "workspace/Module.h"
 #include "workspace/ModuleTable.h"
+#include "workspace/ScriptContext.h"
 #include "workspace/ScriptWaitCursor.h"
-
-class Program;
 
 // What a workspace call made while a block is being graphed hands to the
 // graph pass of the module's blocks. The graph sampling sets it before it
@@ -55,8 +54,7 @@ public:
     // Plot records after which a graph-mode call stops running blocks.
     static constexpr int PlotRecordLimit = 20;
 
-    explicit ScriptEngine(Program& program);
-    ~ScriptEngine();
+    explicit ScriptEngine(ScriptContext& context);
     ScriptEngine(const ScriptEngine&) = delete;
     ScriptEngine& operator=(const ScriptEngine&) = delete;
 
@@ -65,7 +63,7 @@ public:
     // block after block (each block's error is its state; the run goes on),
     // setting the ANS index to each block run, until the end, RETURN, a jump
     // past the end or the abort flag. Repaints the list afterwards. The
-    // abort flag and ANS index are not reset here (Program::runFrom does).
+    // abort flag and ANS index are not reset here (the caller does).
     void runFrom(int start);
 
     // Calls workspace function `name` (cut to 19 characters) with the
@@ -107,7 +105,7 @@ private:
     bool aborted() const;
     void setAborted();
 
-    Program& program_;
+    ScriptContext& context_;
     ModuleTable modules_;
     ScriptWaitCursor waitCursor_;
     ScriptGraphContext graph_;
