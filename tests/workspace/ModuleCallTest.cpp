@@ -14,6 +14,7 @@
 #include "support/TempRoot.h"
 #include "workspace/ModuleNaming.h"
 #include "workspace/ScriptEngine.h"
+#include "workspace/files/SampleFiles.h"
 #include "workspace/files/WorkspaceCodec.h"
 
 namespace {
@@ -172,6 +173,19 @@ TEST_F(ModuleCallTest, AModuleStaysLoadedUntilUnloaded) {
     engine.unloadAllModules();
     EXPECT_EQ(engine.modules().count(), 0);
     EXPECT_CALLS({u"Area(3,4)", 0, 7});
+}
+
+TEST_F(ModuleCallTest, AModuleRunsEveryBlockOfItsFile) {
+    // 150 blocks, more than the main list holds; the writer keeps to the
+    // list's limit, so the file is built by hand.
+    FileBuilder file;
+    file.header(5, 1, 0, 0, u"");
+    sample::settings(file, 5).u16(0).u16(0).u16(150);  // no variables, no functions
+    file.block(u"FUNC(\"n\")", nullptr, 0);
+    for (int i = 0; i < 148; ++i) file.block(u"n=n+1", nullptr, 0);
+    file.block(u"RETURN(n)", nullptr, 0);
+    root.write("My Documents/Long.suw", file.str());
+    EXPECT_CALLS({u"Long(2)", 0, 150});
 }
 
 TEST_F(ModuleCallTest, UnloadablesFailWith57AndAreNotKept) {

@@ -20,7 +20,7 @@ FileBuilder startV5(std::u16string_view description = u"") {
     return sample::settings(b, 5);
 }
 
-TEST(WorkspaceLimits, AFileWith150BlocksLoads101) {
+TEST(WorkspaceLimits, AFileWith150BlocksLoads101IntoTheListAndAllIntoAModule) {
     FileBuilder b = startV5();
     b.u16(0).u16(0).u16(150);
     for (int i = 0; i < 150; ++i) b.block(num16(i).c_str(), nullptr, 0);
@@ -29,8 +29,9 @@ TEST(WorkspaceLimits, AFileWith150BlocksLoads101) {
     ASSERT_EQ(ws.blocks.size(), 101u);
     EXPECT_EQ(ws.blocks[100].text, u"100");
     std::vector<BlockRecord> module;
-    decodeBlockSection(b.bytes, module);
-    EXPECT_EQ(module.size(), 101u);
+    EXPECT_EQ(decodeBlockSection(b.bytes, module), WorkspaceRead::Loaded);
+    ASSERT_EQ(module.size(), 150u);
+    EXPECT_EQ(module[149].text, u"149");
 }
 
 TEST(WorkspaceLimits, FunctionsPastThirtyAreReadPast) {
