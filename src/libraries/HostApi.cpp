@@ -9,6 +9,7 @@
 #include "language/Tokenizer.h"
 #include "language/Evaluator.h"
 #include "language/Variables.h"
+#include "libraries/LibraryCall.h"
 #include "platform/Text.h"
 #include "platform/Ui.h"
 
@@ -40,6 +41,7 @@ LanguageHost* languageHost() {
 }
 
 uint16_t hostTokenize(const uint16_t* text, SumoraToken** out) {
+    ProgramCode here("tokenize");
     if (out) *out = nullptr;
     Interpreter* in = context().interpreter;
     if (!in || !out) return err::InvalidFunctionReference;
@@ -55,25 +57,32 @@ uint16_t hostTokenize(const uint16_t* text, SumoraToken** out) {
 }
 
 uint16_t hostEvaluate(const SumoraToken* tokens, Matrix* result, int degrees) {
+    ProgramCode here("evaluate");
     Interpreter* in = context().interpreter;
     if (!in) return err::InvalidFunctionReference;
     return evaluate(*in, reinterpret_cast<const Token*>(tokens), result, degrees != 0);
 }
 
-void hostReleaseTokens(SumoraToken* tokens) { releaseTokens(reinterpret_cast<Token*>(tokens)); }
+void hostReleaseTokens(SumoraToken* tokens) {
+    ProgramCode here("releaseTokens");
+    releaseTokens(reinterpret_cast<Token*>(tokens));
+}
 
 Matrix* hostResolveVariable(int index) {
+    ProgramCode here("resolveVariable");
     Interpreter* in = context().interpreter;
     return in ? resolveVariable(*in, index) : nullptr;
 }
 
 int hostFindVariable(const uint16_t* name) {
+    ProgramCode here("findVariable");
     Interpreter* in = context().interpreter;
     if (!in || !name) return var::NotFound;
     return findVariable(*in, wide(name));
 }
 
 int hostAddVariable(const uint16_t* name) {
+    ProgramCode here("addVariable");
     Interpreter* in = context().interpreter;
     if (!in || !name) return 0;
     // addVariable cuts the name in place; the Library's text stays as it is.
@@ -89,6 +98,7 @@ int hostAddVariable(const uint16_t* name) {
 uintptr_t passThrough(uintptr_t word) { return word; }
 
 void hostShowError(uint16_t code, void* /*owner: the main window*/) {
+    ProgramCode here("showError");
     LanguageHost* host = languageHost();
     try {
         if (context().ui && host) {

@@ -1,11 +1,13 @@
 // One loaded Library: its module, the entry points looked up by name, its
 // name (the file name without ".dll") and its "NAME" picture. Every field is
-// set once at load; the record owns the module and unloads it when it goes.
+// set once at load; the record owns the module and unloads it when it goes
+// (under a LibraryCall: unloading runs the Library's clean-up code).
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "libraries/LibraryCall.h"
 #include "platform/ModuleLoader.h"
 #include "sumora_library.h"
 
@@ -25,8 +27,19 @@ struct LibraryBitmap {
 };
 
 struct Library {
+    Library() = default;
+    Library(Library&&) = default;
+    Library& operator=(Library&&) = default;
+    ~Library() {
+        if (!module.isLoaded()) return;
+        LibraryCall call(fileName.c_str(), "its clean-up code");
+        module.unload();
+    }
+
     SharedModule module;
     std::u16string name;
+    // The file name ("Trig.dll") in UTF-8, for messages.
+    std::string fileName;
     LibraryBitmap nameBitmap;
 
     // Called by the program: all six are present in every loaded Library.

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "libraries/LibraryCall.h"
 #include "platform/DeviceFileSystem.h"
 #include "platform/Text.h"
 
@@ -19,9 +20,10 @@ bool lookUp(Library& l, const char* name, Function& slot, std::string& missing) 
     return slot != nullptr;
 }
 
-LibraryBitmap readNameBitmap(SumoraGetNameBitmapFn draw) {
+LibraryBitmap readNameBitmap(SumoraGetNameBitmapFn draw, const std::string& fileName) {
     LibraryBitmap bitmap;
     if (!draw) return bitmap;
+    LibraryCall call(fileName.c_str(), "GetNameBitmap");
     SumoraPixelBuffer size{0, 0, 0, nullptr};
     if (!draw(&size) || size.width < 1 || size.height < 1 || size.width > MaxNameBitmapSide ||
         size.height > MaxNameBitmapSide)
@@ -48,7 +50,12 @@ bool loadOne(LibrarySet& set, const DeviceFileSystem& files, const std::u16strin
         return false;
     }
     Library l;
-    l.module = SharedModule::load(files, files.programDirectory() + fileName);
+    l.fileName = shown;
+    {
+        // Loading runs the Library's own initialisers.
+        LibraryCall call(l.fileName.c_str(), "its start-up code");
+        l.module = SharedModule::load(files, files.programDirectory() + fileName);
+    }
     if (!l.module.isLoaded()) {
         log << "Library " << shown << " skipped: " << l.module.error() << '\n';
         return false;
@@ -70,7 +77,7 @@ bool loadOne(LibrarySet& set, const DeviceFileSystem& files, const std::u16strin
     lookUp(l, "doDraw", l.doDraw, optional);
     SumoraGetNameBitmapFn nameBitmap = nullptr;
     lookUp(l, "GetNameBitmap", nameBitmap, optional);
-    l.nameBitmap = readNameBitmap(nameBitmap);
+    l.nameBitmap = readNameBitmap(nameBitmap, l.fileName);
     l.name = fileName.substr(0, fileName.size() - ExtensionUnits);
     return set.add(std::move(l));
 }

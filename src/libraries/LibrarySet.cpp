@@ -5,6 +5,7 @@
 #include "language/ErrorCode.h"
 #include "language/Interpreter.h"
 #include "libraries/HostApi.h"
+#include "libraries/LibraryCall.h"
 
 namespace {
 constexpr int MaxPlotRecords = 20;
@@ -47,8 +48,11 @@ void LibrarySet::setCurrent(int index) {
 
 TokenCode LibrarySet::lookupChar(char16_t ch) {
     HostLookupScope lookup;
-    for (int i = 0; i < count(); ++i)
-        if (uint16_t c = libraries_[size_t(i)].getOperator(int(ch))) return (TokenCode(i + 1) << 16) | c;
+    for (int i = 0; i < count(); ++i) {
+        const Library& l = libraries_[size_t(i)];
+        LibraryCall call(l.fileName.c_str(), "GetOperator");
+        if (uint16_t c = l.getOperator(int(ch))) return (TokenCode(i + 1) << 16) | c;
+    }
     return 0;
 }
 
@@ -56,8 +60,11 @@ TokenCode LibrarySet::lookupName(const char16_t* name) {
     if (!name) return 0;
     HostLookupScope lookup;
     const auto* text = reinterpret_cast<const uint16_t*>(name);
-    for (int i = 0; i < count(); ++i)
-        if (uint16_t c = libraries_[size_t(i)].getStrOperator(text)) return (TokenCode(i + 1) << 16) | c;
+    for (int i = 0; i < count(); ++i) {
+        const Library& l = libraries_[size_t(i)];
+        LibraryCall call(l.fileName.c_str(), "GetStrOperator");
+        if (uint16_t c = l.getStrOperator(text)) return (TokenCode(i + 1) << 16) | c;
+    }
     return 0;
 }
 
@@ -65,6 +72,7 @@ uint16_t LibrarySet::operation(Interpreter& in, unsigned number, uint16_t code, 
     Library* l = byNumber(number);
     if (!l) return err::UnrecognizedSymbol;
     HostInterpreterScope scope(in);
+    LibraryCall call(l->fileName.c_str(), "doOperation");
     return l->doOperation(code, degrees ? 1 : 0, in.elementWise ? 1 : 0, in.stack.data(), &in.top, hostApi());
 }
 
@@ -74,6 +82,7 @@ int LibrarySet::graph(Interpreter& in, void* sampleContext, void* plotRecords, i
     if (!l) return 0;
     int records = recordCount ? *recordCount : 0;
     HostInterpreterScope scope(in);
+    LibraryCall call(l->fileName.c_str(), "doGraph");
     uint16_t drew = l->doGraph(static_cast<const double*>(sampleContext), static_cast<SumoraPlotRecord*>(plotRecords),
                                &records, code, degrees ? 1 : 0, in.elementWise ? 1 : 0, in.stack.data(), &in.top,
                                hostApi());
@@ -86,6 +95,8 @@ std::optional<std::u16string> LibrarySet::string(unsigned number, unsigned id, s
     if (number < 1 || number > unsigned(count())) return std::nullopt;
     const Library& l = libraries_[number - 1];
     if (!l.getString) return std::nullopt;
+    // The copy reads the Library's memory: a bad pointer is its fault too.
+    LibraryCall call(l.fileName.c_str(), "GetLibraryString");
     const uint16_t* text = l.getString(id);
     if (!text) return std::nullopt;
     std::u16string out;
@@ -95,7 +106,9 @@ std::optional<std::u16string> LibrarySet::string(unsigned number, unsigned id, s
 
 uint32_t LibrarySet::keyboard(uint32_t keyCode, SumoraEditControl& edit) {
     Library* l = byNumber(unsigned(current_ + 1));
-    return l ? l->mapKeyboard(keyCode, &edit, hostApi()) : 0;
+    if (!l) return 0;
+    LibraryCall call(l->fileName.c_str(), "MapKeyboard");
+    return l->mapKeyboard(keyCode, &edit, hostApi());
 }
 
 bool LibrarySet::legend(SumoraPixelBuffer& buffer) {
@@ -106,5 +119,6 @@ bool LibrarySet::legend(SumoraPixelBuffer& buffer) {
     for (int y = 0; y < buffer.height; ++y)
         std::fill_n(buffer.pixels + size_t(y) * size_t(buffer.stride), buffer.width, 0xFFFFFFu);
     SumoraPixelBuffer copy = buffer;  // the Library cannot change the caller's view
+    LibraryCall call(l->fileName.c_str(), "LoadBMP");
     return l->loadBmp(&copy) != 0;
 }

@@ -15,7 +15,21 @@
  *   probetok     claimed by nobody; asking for it calls tokenize from inside
  *                the name lookup and keeps the answer for
  *   tokanswer    the answer tokenize gave there
+ *   badcall      hands the host's tokenize a bad address: the program crashes
+ *   setcount     doGraph sets the record count to the first sample's x
+ *
+ * On request it crashes: with SUMORA_PROBE_CRASH set to the name of an entry
+ * point (or "start-up", "clean-up" for its initialiser and finaliser) that
+ * one crashes, by SUMORA_PROBE_SIGNAL: segv (the default), stack (endless
+ * recursion), ill, abort, bus or fpe (the last two sent, not caused).
+ * SUMORA_PROBE_NAME_SIZE ("WxH") gives it a blank name picture of that size.
  */
+#include <signal.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
 #include "sumora_library.h"
 
 enum {
@@ -29,8 +43,36 @@ enum {
     WORDS = 0x0800,
     COMPLAIN = 0x0915,
     DRAWN = 0x0A00,
-    TOKANSWER = 0x0B00
+    TOKANSWER = 0x0B00,
+    BADCALL = 0x0C00,
+    SETCOUNT = 0x0D00
 };
+
+/* Read through a volatile, so the compiler cannot see the address is bad. */
+static volatile uintptr_t badAddress = 16;
+
+static int recurse(volatile int depth) {
+    volatile char frame[256];
+    if (depth < 0) return 0;
+    frame[0] = (char)depth;
+    return recurse(depth + 1) + frame[0];
+}
+
+static void crashIfAsked(const char* entryPoint) {
+    const char* asked = getenv("SUMORA_PROBE_CRASH");
+    const char* how = getenv("SUMORA_PROBE_SIGNAL");
+    if (!asked || strcmp(asked, entryPoint) != 0) return;
+    if (!how) how = "segv";
+    if (strcmp(how, "stack") == 0) recurse(0);
+    if (strcmp(how, "ill") == 0) __builtin_trap();
+    if (strcmp(how, "abort") == 0) abort();
+    if (strcmp(how, "bus") == 0) raise(SIGBUS);
+    if (strcmp(how, "fpe") == 0) raise(SIGFPE);
+    *(volatile int*)badAddress = 1;
+}
+
+__attribute__((constructor)) static void startUp(void) { crashIfAsked("start-up"); }
+__attribute__((destructor)) static void cleanUp(void) { crashIfAsked("clean-up"); }
 
 static const SumoraHostApi* lastHost;
 static int tokenizeAnswer = -1;
@@ -47,6 +89,7 @@ static const uint16_t* text(const Matrix* m) { return m->type == MATRIX_STRING ?
 
 SUMORA_EXPORT uint16_t GetOperator(int ch) {
     (void)ch;
+    crashIfAsked("GetOperator");
     return 0;
 }
 
@@ -56,8 +99,10 @@ SUMORA_EXPORT uint16_t GetStrOperator(const uint16_t* name) {
         uint16_t code;
     } names[] = {{"popper", POPPER}, {"flood", FLOOD},   {"calc", CALC},         {"varof", VAROF},
                  {"newvar", NEWVAR}, {"raise", RAISE},   {"sdir", SDIR},         {"words", WORDS},
-                 {"complain", COMPLAIN}, {"drawn", DRAWN}, {"tokanswer", TOKANSWER}};
+                 {"complain", COMPLAIN}, {"drawn", DRAWN}, {"tokanswer", TOKANSWER},
+                 {"badcall", BADCALL}, {"setcount", SETCOUNT}};
     size_t i;
+    crashIfAsked("GetStrOperator");
     if (sameName(name, "probetok") && lastHost) {
         static const uint16_t one[] = {'1', 0};
         SumoraToken* tokens = NULL;
@@ -75,6 +120,7 @@ SUMORA_EXPORT uint16_t doOperation(uint16_t code, int degrees, int elementWise, 
     Matrix* x = &stack[*top];
     (void)elementWise;
     lastHost = host;
+    crashIfAsked("doOperation");
     switch (code) {
     case POPPER:
         *top = (uint16_t)(*top - 2);
@@ -129,6 +175,10 @@ SUMORA_EXPORT uint16_t doOperation(uint16_t code, int degrees, int elementWise, 
     case TOKANSWER:
         ++*top;
         return copyValMatrix(&stack[*top], tokenizeAnswer, 0);
+    case BADCALL: {
+        SumoraToken* tokens = NULL;
+        return host->tokenize((const uint16_t*)badAddress, &tokens);
+    }
     default:
         return 12;
     }
@@ -138,6 +188,11 @@ SUMORA_EXPORT uint16_t doGraph(const double* sampleX, SumoraPlotRecord* records,
                                int degrees, int elementWise, Matrix* stack, uint16_t* top,
                                const SumoraHostApi* host) {
     (void)degrees, (void)elementWise, (void)stack, (void)top, (void)host;
+    crashIfAsked("doGraph");
+    if (code == SETCOUNT) {
+        *recordCount = (int)sampleX[0];
+        return 1;
+    }
     if (code != DRAWN) return 0;
     records[*recordCount].kind = 0;
     records[*recordCount].recXMin = sampleX[0];
@@ -148,15 +203,30 @@ SUMORA_EXPORT uint16_t doGraph(const double* sampleX, SumoraPlotRecord* records,
 
 SUMORA_EXPORT uint32_t MapKeyboard(uint32_t keyCode, SumoraEditControl* edit, const SumoraHostApi* host) {
     (void)keyCode, (void)edit, (void)host;
+    crashIfAsked("MapKeyboard");
     return 0;
 }
 
 SUMORA_EXPORT int LoadBMP(SumoraPixelBuffer* buffer) {
     (void)buffer;
+    crashIfAsked("LoadBMP");
     return 0;
 }
 
 SUMORA_EXPORT const uint16_t* GetLibraryString(unsigned id) {
     static const uint16_t noSuchVariable[] = {'n', 'o', ' ', 's', 'u', 'c', 'h', 0};
+    crashIfAsked("GetLibraryString");
     return id == 101 ? noSuchVariable : NULL;
+}
+
+SUMORA_EXPORT int GetNameBitmap(SumoraPixelBuffer* buffer) {
+    const char* size = getenv("SUMORA_PROBE_NAME_SIZE");
+    int width = 0, height = 0;
+    crashIfAsked("GetNameBitmap");
+    if (!size || sscanf(size, "%dx%d", &width, &height) != 2) return 0;
+    if (!buffer->pixels) {
+        buffer->width = width;
+        buffer->height = height;
+    }
+    return 1;
 }
