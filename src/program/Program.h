@@ -254,9 +254,9 @@ public:
     const Matrix* blockAnswer(int i) override;
     bool workspaceFileExists(const char16_t* name) override;
     // save("name") / load("name"[, "var"]) of a script: the file name +
-    // ".suw" in the script directory. A name that could reach outside it
-    // gives RefusedScriptName (14, ScriptDirectory.h); a failed save 64; a
-    // failed load, or a variable the file lacks, 59.
+    // ".suw" in the script directory. A failed save, or a name that could
+    // reach outside the directory, gives 64; a failed load, a variable the
+    // file lacks, or such a name, 59.
     ErrorCode saveVariables(const char16_t* name) override;
     ErrorCode loadVariables(const char16_t* name, const char16_t* onlyVariable) override;
 

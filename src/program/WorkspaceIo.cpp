@@ -128,13 +128,13 @@ void Program::applyLoadedSettings(const WorkspaceRecord& record) {
 
 ErrorCode Program::saveVariables(const char16_t* name) {
     const std::u16string_view text = name ? std::u16string_view(name) : std::u16string_view();
-    if (!isScriptFileName(text)) return RefusedScriptName;
+    if (!isScriptFileName(text)) return err::CantSave;
     return saveWorkspace(scriptFilePath(scriptDirectory_, text), true) ? err::None : err::CantSave;
 }
 
 ErrorCode Program::loadVariables(const char16_t* name, const char16_t* onlyVariable) {
     const std::u16string_view text = name ? std::u16string_view(name) : std::u16string_view();
-    if (!isScriptFileName(text)) return RefusedScriptName;
+    if (!isScriptFileName(text)) return err::CantOpenFile;
     WorkspaceReadRequest request;
     if (onlyVariable) {
         request.which = WorkspaceReadRequest::Which::OneVariable;

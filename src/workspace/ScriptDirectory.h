@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "language/ErrorCode.h"
 #include "platform/DeviceFileSystem.h"
 
 // "Set Script Directory...": the directory for what the folder browser
@@ -30,10 +29,8 @@ std::u16string scriptFilePath(std::u16string_view directory, std::u16string_view
 // come from anyone's file, so it must not steer the path elsewhere: empty
 // names, "\" and "/" (sub-folders and roots), ".." and ":" (drives, streams)
 // are refused. Everything else is left to the device file system's own checks.
+// save() and load() answer a refused name as a failed save or load.
 bool isScriptFileName(std::u16string_view name);
-// What save() and load() return for a refused name: "Invalid parameter" (the
-// argument is a string, so "Requires a string parameter" would mislead).
-constexpr ErrorCode RefusedScriptName = err::InvalidParameter;
 
 // The description of the workspace file at `path`: none when the file cannot
 // be read, has no whole header or an N of 0; N = 1 gives an empty text. Only

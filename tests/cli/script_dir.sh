@@ -18,9 +18,11 @@ printf 'b=4\nsave("w")\n' | "$cli" eval --root "$tmp" --script-dir '\Storage\Wor
 out=$(printf 'load("w")\nb\n' | "$cli" eval --root "$tmp" --script-dir '\Storage\Work\' | sed -n 7p)
 [ "$out" = "$(printf '    \t 4.0000')" ] || fail "load from --script-dir: [$out]"
 
-# A name that would leave the directory is refused with error 14.
+# A name that would leave the directory is refused as a failed save or load.
 out=$(printf 'save("..\\\\x")\n' | "$cli" eval --root "$tmp")
-case "$out" in *"error 14:"*) ;; *) fail "refused name: [$out]" ;; esac
+case "$out" in *"error 64:"*) ;; *) fail "refused name: [$out]" ;; esac
+out=$(printf 'load("..\\\\x")\n' | "$cli" eval --root "$tmp")
+case "$out" in *"error 59:"*) ;; *) fail "refused load name: [$out]" ;; esac
 
 # The root's prefs.prf gives the directory when --script-dir is not given.
 mkdir -p "$tmp/Program Files/Sumora"

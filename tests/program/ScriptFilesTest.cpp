@@ -75,6 +75,8 @@ TEST_F(ScriptFiles, FailuresGiveTheirCodes) {
     EXPECT_EQ(run(u"load(\"v\")"), err::CantOpenFile);
 }
 
+// A refused name answers as a failed save (64) or load (59), the one failure
+// code each has.
 TEST_F(ScriptFiles, NamesThatLeaveTheScriptDirectoryAreRefused) {
     program.setScriptDirectory(u"\\My Documents\\Scripts\\");
     root.write("My Documents/Scripts/keep.txt", "");
@@ -86,9 +88,9 @@ TEST_F(ScriptFiles, NamesThatLeaveTheScriptDirectoryAreRefused) {
     };
     for (const char16_t* name : names) {
         const std::u16string quoted = std::u16string(u"\"") + name + u"\"";
-        EXPECT_EQ(run(u"save(" + quoted + u")"), err::InvalidParameter) << toUtf8(name);
-        EXPECT_EQ(run(u"load(" + quoted + u")"), err::InvalidParameter) << toUtf8(name);
-        EXPECT_EQ(run(u"load(" + quoted + u",\"a\")"), err::InvalidParameter) << toUtf8(name);
+        EXPECT_EQ(run(u"save(" + quoted + u")"), err::CantSave) << toUtf8(name);
+        EXPECT_EQ(run(u"load(" + quoted + u")"), err::CantOpenFile) << toUtf8(name);
+        EXPECT_EQ(run(u"load(" + quoted + u",\"a\")"), err::CantOpenFile) << toUtf8(name);
     }
     EXPECT_EQ(file("My Documents/outside.suw"), "");
     size_t files = 0;
