@@ -190,6 +190,20 @@ TEST_F(CallsTest, TheGraphHookMayAddARecordAndDrawTheBlock) {
     releaseTokens(tokens);
 }
 
+TEST_F(CallsTest, TheRecordCountALibraryLeavesStaysWithinTheGraphsRecords) {
+    SumoraPlotRecord records[20] = {};
+    const struct {
+        double set;
+        int kept;
+    } cases[] = {{-1, 0}, {0, 0}, {7, 7}, {20, 20}, {21, 20}, {1e6, 20}};
+    for (const auto& c : cases) {
+        double sample[2] = {1, c.set};  // setcount takes the first sample's x
+        int count = 3;
+        EXPECT_EQ(libraries.graph(in, sample + 1, records, &count, 1, 0x0D00, false), 1);
+        EXPECT_EQ(count, c.kept) << "the Library set " << c.set;
+    }
+}
+
 TEST_F(CallsTest, KeysAndLegendGoToTheCurrentLibrary) {
     FakeEditControl edit(u"1+");
     libraries.setCurrent(1);

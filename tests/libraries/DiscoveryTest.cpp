@@ -148,6 +148,26 @@ TEST_F(LibraryTest, ReadsTheNamePicture) {
     EXPECT_NE(std::count(name.pixels.begin(), name.pixels.end(), 0x000000u), 0);
 }
 
+TEST_F(LibraryTest, TakesANamePictureOfUpTo256PixelsASide) {
+    install("Probe.dll");
+    const struct {
+        const char* size;
+        bool kept;
+    } cases[] = {{"256x256", true}, {"256x1", true}, {"1x256", true}, {"257x1", false},
+                 {"1x257", false},  {"0x5", false},  {"5x0", false}};
+    for (const auto& c : cases) {
+        setenv("SUMORA_PROBE_NAME_SIZE", c.size, 1);
+        libraries.unloadAll();
+        ASSERT_EQ(load(), 1) << log.str();
+        const LibraryBitmap& picture = libraries.library(0)->nameBitmap;
+        EXPECT_EQ(!picture.empty(), c.kept) << c.size;
+        if (c.kept) {
+            EXPECT_EQ(size_t(picture.width) * size_t(picture.height), picture.pixels.size()) << c.size;
+        }
+    }
+    unsetenv("SUMORA_PROBE_NAME_SIZE");
+}
+
 TEST_F(LibraryTest, UnloadingEmptiesTheSet) {
     install("Example.dll");
     ASSERT_EQ(load(), 1);
