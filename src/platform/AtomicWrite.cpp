@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,7 +29,48 @@ void syncFolder(const std::filesystem::path& folder) {
     }
 }
 
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// True while `name` is still the file open as `fd`.
+bool stillNamed(int fd, const std::string& name) {
+    struct stat open, named;
+    return ::fstat(fd, &open) == 0 && ::lstat(name.c_str(), &named) == 0 && sameFile(open, named);
+}
+
+// Creates a temporary beside the target and locks it. A cleaner may remove
+// the file between its creation and the lock; then another one is made.
+int createLockedTemporary(const std::filesystem::path& folder, std::string& name) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        name = (folder / (std::string(kAtomicTempPrefix) + "XXXXXX")).string();
+        int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        if (stillNamed(fd, name)) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
 } // namespace
+
+void removeAbandonedTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (!it->path().filename().string().starts_with(kAtomicTempPrefix)) continue;
+        const std::string name = it->path().string();
+        int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st;
+        // Locked, it is the temporary of a running save; once it holds the
+        // lock the name can only go away, not be reused.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            stillNamed(fd, name))
+            ::unlink(name.c_str());
+        ::close(fd);
+    }
+}
 
 bool writeHostFileAtomic(const std::filesystem::path& target, std::string_view bytes,
                          std::optional<size_t> failAfter) {
@@ -42,8 +84,9 @@ bool writeHostFileAtomic(const std::filesystem::path& target, std::string_view b
         mode = old.st_mode & 07777;
     }
 
-    std::string temp = (folder / (std::string(kAtomicTempPrefix) + "XXXXXX")).string();
-    int fd = ::mkstemp(temp.data());
+    removeAbandonedTemporaries(folder);
+    std::string temp;
+    int fd = createLockedTemporary(folder, temp);
     if (fd < 0) return false;
 
     bool ok;
@@ -54,12 +97,11 @@ bool writeHostFileAtomic(const std::filesystem::path& target, std::string_view b
         ok = writeAll(fd, bytes);
     }
     ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    // Renamed and removed while still locked, so no cleaner takes it first.
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
+    if (!ok) ::unlink(temp.c_str());
+    ::close(fd);
+    if (!ok) return false;
     syncFolder(folder);
     return true;
 }

@@ -250,6 +250,10 @@ bool DeviceFileSystem::writeFileAtomic(std::u16string_view devicePath, std::stri
     return writeHostFileAtomic(target, bytes, failWriteAfter_);
 }
 
+void DeviceFileSystem::removeAbandonedSaves(std::u16string_view deviceFolder) const {
+    if (auto r = resolve(deviceFolder)) removeAbandonedTemporaries(r->primary);
+}
+
 std::vector<FindEntry> DeviceFileSystem::find(std::u16string_view pattern) const {
     std::vector<FindEntry> out;
     size_t cut = pattern.rfind(u'\\');

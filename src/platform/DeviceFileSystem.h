@@ -94,6 +94,9 @@ public:
     // Replaces (or creates) the file so that a failure at any point leaves
     // the old contents whole. Refuses folders and read-only files.
     bool writeFileAtomic(std::u16string_view devicePath, std::string_view bytes) const;
+    // Deletes what killed saves left in a folder (the user's side of a
+    // union only); the temporaries of running saves stay (AtomicWrite.h).
+    void removeAbandonedSaves(std::u16string_view deviceFolder) const;
 
     // The entries of a folder matching a pattern: "\My Documents\*.suw",
     // "\*.*" (Wildcard.h). The part after the last "\" is the pattern; the

@@ -195,7 +195,8 @@ public:
     // function of that file is dropped (its file changed).
     bool saveWorkspaceAs(std::u16string_view path);
 
-    // The start-up of the workspace files, in order: preferences, the
+    // The start-up of the workspace files, in order: what killed saves left
+    // in the program directory and documents is removed, preferences, the
     // start-up workspace (evaluated), RPN mode as the preferences ask, then
     // the command-line file when its name ends with ".suw", else the default
     // workspace with options 32. `libraryNames` are the loaded Libraries.

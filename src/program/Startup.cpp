@@ -99,6 +99,8 @@ void Program::chooseScriptDirectory(const std::optional<std::u16string>& chosen)
 
 void Program::startUp(const std::optional<std::filesystem::path>& commandLineFile,
                       const std::vector<std::u16string>& libraryNames) {
+    files_.removeAbandonedSaves(files_.programDirectory());
+    files_.removeAbandonedSaves(files_.documentsDirectory());
     readPreferences(libraryNames);
     loadStartup();
     evaluateAllBlocks();

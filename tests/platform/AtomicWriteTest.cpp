@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "platform/AtomicWrite.h"
 #include "platform/DeviceFileSystem.h"
 #include "platform/Text.h"
 #include "support/TempRoot.h"
@@ -82,6 +89,87 @@ TEST_F(AtomicWrite, EmptyAndLargeContentsRoundTrip) {
         ASSERT_TRUE(fsys.writeFileAtomic(u"\\My Documents\\work.suw", c)) << c.size();
         EXPECT_EQ(fsys.readFile(u"\\My Documents\\work.suw", 1 << 20).value_or("-"), c) << c.size();
     }
+}
+
+std::vector<std::string> temporaries(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& name : hostNames(folder))
+        if (name.starts_with(kAtomicTempPrefix)) out.push_back(name);
+    return out;
+}
+
+// A save in a child process, stopped in the middle of writing its temporary:
+// the file size limit raises SIGXFSZ after `pauseAt` bytes, and the handler
+// reports over the pipe and waits there for ever, holding everything the save
+// holds. Returns the child's pid once it is waiting.
+int doPausedSave(const fs::path& target, size_t pauseAt) {
+    static int report = -1;
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    const int pid = ::fork();
+    if (pid == 0) {
+        report = fds[1];
+        struct sigaction sa {};
+        sa.sa_handler = [](int) {
+            (void)!::write(report, "p", 1);
+            for (;;) ::pause();
+        };
+        ::sigaction(SIGXFSZ, &sa, nullptr);
+        const rlimit limit{pauseAt, pauseAt};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        writeHostFileAtomic(target, std::string(4 * pauseAt, 'k'));
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    char c = 0;
+    const bool paused = ::read(fds[0], &c, 1) == 1;
+    ::close(fds[0]);
+    return paused ? pid : -1;
+}
+
+TEST_F(AtomicWrite, AKilledSaveIsCleanedUpByTheNextButARunningOneIsLeftAlone) {
+    const fs::path target = documents() / "work.suw";
+    const int pid = doPausedSave(target, 8192);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(temporaries(documents()).size(), 1u) << "the child is writing its temporary";
+
+    // Another save into the folder while the child's save runs.
+    ASSERT_TRUE(writeHostFileAtomic(documents() / "other.suw", "other"));
+    removeAbandonedTemporaries(documents());
+    EXPECT_EQ(temporaries(documents()).size(), 1u) << "a running save's temporary is kept";
+
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(temporaries(documents()).size(), 1u) << "killed, it left its temporary";
+    EXPECT_EQ(tmp.read("root/My Documents/work.suw"), oldBytes);
+
+    ASSERT_TRUE(writeHostFileAtomic(documents() / "other.suw", "again"));
+    EXPECT_EQ(hostNames(documents()), (std::vector<std::string>{"other.suw", "work.suw"}));
+}
+
+TEST_F(AtomicWrite, OnlyUnlockedRegularTemporariesAreRemoved) {
+    const std::string dead = std::string(kAtomicTempPrefix) + "dead01";
+    const std::string held = std::string(kAtomicTempPrefix) + "held01";
+    const std::string folder = std::string(kAtomicTempPrefix) + "dir001";
+    tmp.write("root/My Documents/" + dead, "half");
+    tmp.write("root/My Documents/" + held, "half");
+    fs::create_directory(documents() / folder);
+    fs::create_symlink("work.suw", documents() / (std::string(kAtomicTempPrefix) + "link01"));
+    // A lock of this process on its own open file stands for another save.
+    const int fd = ::open((documents() / held).c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    files().removeAbandonedSaves(u"\\My Documents");
+    EXPECT_EQ(hostNames(documents()), (std::vector<std::string>{std::string(kAtomicTempPrefix) + "dir001",
+                                                                 std::string(kAtomicTempPrefix) + "held01",
+                                                                 std::string(kAtomicTempPrefix) + "link01",
+                                                                 "work.suw"}));
+    ::close(fd);
+    removeAbandonedTemporaries(documents());
+    EXPECT_FALSE(fs::exists(documents() / held)) << "released, it is abandoned";
+    EXPECT_EQ(tmp.read("root/My Documents/work.suw"), oldBytes) << "a link's target is never touched";
 }
 
 } // namespace

@@ -145,6 +145,17 @@ TEST_F(Startup, StartUpReadsPreferencesThenStartupThenTheDefault) {
     EXPECT_EQ(*d.blockList().at(0)->text, u"d=s+1");
 }
 
+TEST_F(Startup, StartUpRemovesWhatKilledSavesLeftWhereTheProgramSaves) {
+    root.write("Program Files/Sumora/.sumora-tmp-prefs1", "half");
+    root.write("My Documents/.sumora-tmp-work01", "half");
+    root.write("My Documents/Scripts/.sumora-tmp-deeper", "left for the next save there");
+    Program p = fresh();
+    p.startUp(std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "Program Files/Sumora/.sumora-tmp-prefs1"));
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "My Documents/.sumora-tmp-work01"));
+    EXPECT_TRUE(std::filesystem::exists(root.path() / "My Documents/Scripts/.sumora-tmp-deeper"));
+}
+
 TEST_F(Startup, ShutDownWritesTheDefaultAndThePreferences) {
     type(u"7");
     program.shutDown({u"Scientific"});
