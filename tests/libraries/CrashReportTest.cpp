@@ -85,10 +85,17 @@ TEST_F(LibraryCrashDeathTest, ACrashInTheProgramDuringACallbackIsTheProgramsOwn)
                 lastLine("sumora: the program crashed in tokenize, called by the Library Probe\\.dll in doOperation"));
 }
 
-TEST_F(LibraryCrashDeathTest, OutsideALibraryCallASignalKeepsItsDefault) {
+TEST_F(LibraryCrashDeathTest, OutsideALibraryCallASignalGoesWhereItWentBefore) {
     run("words");  // the handlers are in place after a call
-    EXPECT_EXIT((ask("none"), raise(SIGSEGV)), KilledBySignal(SIGSEGV), "^$");
-    EXPECT_EXIT((ask("none"), std::abort()), KilledBySignal(SIGABRT), "^$");
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer's handler was there first: it reports and exits.
+    const auto segvAsBefore = ::testing::ExitedWithCode(1);
+#else
+    const auto segvAsBefore = KilledBySignal(SIGSEGV);
+#endif
+    const auto noReport = ::testing::Not(::testing::HasSubstr("sumora:"));
+    EXPECT_EXIT((ask("none"), raise(SIGSEGV)), segvAsBefore, noReport);
+    EXPECT_EXIT((ask("none"), std::abort()), KilledBySignal(SIGABRT), noReport);
 }
 
 }  // namespace
