@@ -3,6 +3,7 @@
 // their storage (a push is a copy into an existing record, so evaluating a
 // scalar line allocates nothing).
 #pragma once
+#include <cassert>
 #include <climits>
 #include <cmath>
 
@@ -25,8 +26,16 @@ constexpr int FirstValueSlot = Interpreter::StackBase + 1;
 constexpr double MaxElements = 640000.0;
 constexpr int MaxDimension = 65535;
 
-inline Matrix& topSlot(Interpreter& in) { return in.stack[in.top]; }
-inline Matrix& slot(Interpreter& in, int index) { return in.stack[index]; }
+// Handlers reach the slots only after hasValues or roomForPush, so the index
+// is a slot even when a Library left top outside them.
+inline Matrix& topSlot(Interpreter& in) {
+    assert(in.top < Interpreter::StackSlots);
+    return in.stack[in.top];
+}
+inline Matrix& slot(Interpreter& in, int index) {
+    assert(index >= 0 && index < Interpreter::StackSlots);
+    return in.stack[index];
+}
 
 // True when the top `count` values are real values (slots 5..top). A token
 // that needs more values than that fails with 11 before it writes anything,

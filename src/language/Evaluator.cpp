@@ -2,6 +2,7 @@
 #include "language/Evaluator.h"
 
 #include <array>
+#include <cassert>
 #include <iterator>
 #include <new>
 
@@ -214,6 +215,7 @@ void storeResult(Interpreter& in, Matrix* result) {
             }
             rounding = in.roundResults;  // a workspace call sets and restores it
         }
+        assert(top >= unsigned(Interpreter::StackBase) && top < unsigned(Interpreter::StackLimit));
         if (rounding && roundsAfter(code) && eval::isNumeric(in.stack[top])) roundDigits(in.stack[top], 14);
     }
     if (pending.count() && !error) {

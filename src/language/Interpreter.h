@@ -21,7 +21,7 @@ struct VariableTable {
     static constexpr int ValueSlots = 105;
     std::array<VariableName, MaxNames> varNames{};
     std::array<Matrix, ValueSlots> varValues{};
-    int16_t varCount = 0;
+    int16_t varCount = 0;  // names in use, 0..MaxNames
 
     // Every change to varNames or varCount bumps namesVersion, which keeps
     // the lookup cache of findVariable honest.

@@ -4,6 +4,7 @@
 // bounded here, whatever the input.
 #include "language/Tokenizer.h"
 
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -373,6 +374,7 @@ ErrorCode normalise(const char16_t* text, char16_t* b, bool& assignment, ErrorCo
         if (!put(ch)) return err::TooLong;
     }
     if (assignment) b[n++] = u')';
+    assert(n <= MaxNormalisedChars + 1);
     b[n] = 0;
     for (int i = 0; i < n; ++i)
         if (b[i] == u':' && !(i > 0 && (b[i - 1] == u'[' || b[i - 1] == u'(' || b[i - 1] == u',')))
@@ -475,6 +477,7 @@ ErrorCode tokenize(Interpreter& in, const char16_t* text, Token** out) {
             }
         }
     }
+    assert(s.count <= MaxScannedTokens);
     s.tokens[s.count] = Token{};
     if (!s.error && s.level != -1) s.error = err::MissingParenthesis;
     if (s.error) {
@@ -491,6 +494,7 @@ ErrorCode tokenize(Interpreter& in, const char16_t* text, Token** out) {
     Token* write = result;
     if (elementWise) (write++)->code = tc::ElementWise;
     size_t written = orderTokens(s.tokens, write);
+    assert(written <= size_t(s.count));  // every token is copied at most once
     releaseDropped(s, write, written);
     if (out == &discard)
         releaseTokens(result);

@@ -1,5 +1,6 @@
 #include "language/Variables.h"
 
+#include <cassert>
 #include <new>
 
 namespace {
@@ -36,6 +37,7 @@ int findVariable(Interpreter& in, const char16_t* name) {
     // The cached index was the first match of a name when the table last
     // changed: if that entry still holds this name, no earlier one can.
     VariableTable& t = in.variables;
+    assert(t.varCount >= 0 && t.varCount <= VariableTable::MaxNames);
     auto& cached = t.nameCache[name[0] & (t.nameCache.size() - 1)];
     if (cached.version == t.namesVersion && cached.index < t.varCount &&
         sameName(t.varNames[size_t(cached.index)].data(), name))
@@ -66,6 +68,7 @@ int addVariable(Interpreter& in, char16_t* name, LocalTable* local) {
     // Once all 100 names are in use, every further name replaces the last
     // one (index 99); varCount stays 100 so that name is still found.
     VariableTable& t = in.variables;
+    assert(t.varCount >= 0 && t.varCount <= VariableTable::MaxNames);
     ++t.namesVersion;
     int index = t.varCount < 0 ? 0 : t.varCount;
     if (index >= VariableTable::MaxNames)

@@ -1,4 +1,5 @@
 // Storage rules of the Matrix record: making, sizing, copying and moving.
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -47,6 +48,7 @@ bool CellBuffer::allocate(size_t n) {
 }
 
 void CellBuffer::giveTo(Matrix* m, uint16_t rows, uint16_t cols, int16_t type) {
+    assert(re && im && cells >= size_t(rows) * cols && cells <= SUMORA_MAX_ELEMENTS);
     release(m);
     m->re = re;
     m->im = im;
