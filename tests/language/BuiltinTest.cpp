@@ -135,6 +135,14 @@ TEST_F(EvalTest, Indexing) {
     });
 }
 
+TEST_F(EvalTest, ARecordWhoseShapeExceedsItsStorageIsNotSubscripted) {
+    // As a Library may leave a variable: a 2x2 record that claims 2x3.
+    let("m={1,2|3,4}");
+    ASSERT_LT(variable(u"m").capacity, 6u);
+    variable(u"m").cols = 3;
+    expectAll({{"m[1,1]", "error 14"}, {"m[2,3]", "error 14"}});
+}
+
 TEST_F(EvalTest, LinearSelectionWiderThanARecordIsTooBig) {
     let("b=I(300)");
     EXPECT_EQ(run("b[1:65535]").rfind("{1,0,0,", 0), 0u);

@@ -4,49 +4,84 @@
 #include <vector>
 
 #include "language/Errors.h"
+#include "language/EvalFixture.h"
 #include "language/TokenizerTestSupport.h"
 #include "platform/Text.h"
 
 namespace {
 
-struct Case {
-    ErrorCode code;
+using evaltest::EvalTest;
+using evaltest::Tokens;
+
+struct Shown {
+    std::string line;
     const char16_t* text;
 };
 
-TEST(ErrorsTest, OwnMessagesExactly) {
+// What the error box says for each failing line, compiled and evaluated as a
+// block is.
+TEST_F(EvalTest, TheMessageOfEachFailureAsUsersSeeIt) {
+    defineBlock("gone", 0, "1");
+    const Tokens removed = compile("gone+1");
+    host.blocks[0]->present = false;
+    host.saveResult = err::CantSave;
+    host.loadResult = err::CantOpenFile;
+    auto shown = [&](const Token* tokens, ErrorCode error) {
+        if (!error) {
+            in.top = Interpreter::StackBase;
+            evaltest::OwnedValue result;
+            error = evaluate(in, tokens, &result.m, false);
+        }
+        return error ? errorMessage(host, error) : u"";
+    };
+    auto shownFor = [&](const std::string& line) {
+        Token* t = nullptr;
+        const ErrorCode error = tokenize(in, fromUtf8(line).c_str(), &t);
+        const Tokens tokens(t, releaseTokens);
+        return shown(tokens.get(), error);
+    };
+    std::string manyValues = "{1";
+    for (int i = 0; i < 80; ++i) manyValues += ",1";
+    const Shown cases[] = {
+        {"1+@", u"Unrecognized symbol "},
+        {"\"abc", u"Missing end of quote"},
+        {"=3", u"Syntax error "},
+        {"(2", u"Missing parenthesis"},
+        {"x=", u"Wrong # of parameters"},
+        {std::string(201, '1'), u"Eqn too long. "},
+        {"save(5)", u"Requires a string parameter"},
+        {"eval(5)", u"Incompatible data types"},
+        {"1+", u"Not enough parameters"},
+        {manyValues + "}", u"Stack over flow"},
+        {"mat(0,0)", u"Invalid parameter value"},
+        {"{1,2}+{1,2,3}", u"Incompatible matrices"},
+        {"1/0", u"Division by zero"},
+        {"inv({1,2|2,4})", u"Matrix singular or near sing."},
+        {"-\"ab\"", u"Not supported on data type"},
+        {"Bad(1)", u"Can't load script file"},
+        {"load(\"x\")", u"Can't open the file"},
+        {"zero(70000,70000)", u"Matrix too big"},
+        {"* a note", u"Lines starting with \"*\" ignored"},
+        {"save(\"x\")", u"Can't save workspace. "},
+    };
+    for (const Shown& c : cases) EXPECT_EQ(shownFor(c.line), c.text) << "line: " << c.line;
+    EXPECT_EQ(shown(removed.get(), err::None), u"Invalid function reference");
+}
+
+// Messages no line raises by itself: a Library's own codes below 100, the
+// script runner's pairing and the file commands of the window.
+TEST(ErrorsTest, MessagesOfLibrariesAndCommands) {
     LanguageHost& host = nullLanguageHost();
-    const Case cases[] = {
-        {1, u"Unrecognized symbol "},
-        {2, u"Missing end of quote"},
+    const std::pair<ErrorCode, const char16_t*> cases[] = {
         {3, u"Invalid equation number"},
-        {4, u"Syntax error "},
-        {5, u"Missing parenthesis"},
-        {6, u"Wrong # of parameters"},
-        {7, u"Eqn too long. "},
-        {8, u"Requires a string parameter"},
-        {9, u"Incompatible data types"},
         {10, u"Divide by zero"},
-        {11, u"Not enough parameters"},
-        {12, u"Invalid function reference"},
-        {13, u"Stack over flow"},
-        {14, u"Invalid parameter value"},
         {15, u"Missing WHILE, IF, ELSE, or END"},
         {16, u"Overflow"},
-        {51, u"Incompatible matrices"},
-        {52, u"Division by zero"},
-        {53, u"Matrix singular or near sing."},
         {54, u"LU decomposition failed"},
-        {55, u"Not supported on data type"},
         {56, u"Value out of bounds"},
-        {57, u"Can't load script file"},
         {58, u"Can't  import the data."},
-        {59, u"Can't open the file"},
-        {62, u"Matrix too big"},
-        {63, u"Lines starting with \"*\" ignored"},
-        {64, u"Can't save workspace. "},
     };
-    for (const Case& c : cases) EXPECT_EQ(errorMessage(host, c.code), c.text) << "code " << c.code;
+    for (const auto& [code, text] : cases) EXPECT_EQ(errorMessage(host, code), text) << "code " << code;
 }
 
 TEST(ErrorsTest, NumbersWithoutMessage) {

@@ -151,6 +151,11 @@ TEST(VariablesTest, LookupsFollowEveryChangeOfTheNames) {
     EXPECT_EQ(add(u"m"), 6);
     EXPECT_EQ(add(u"k"), 7);
     EXPECT_EQ(findVariable(in, u"k"), 7);
+    // A name changed in place (as compaction moves one down) bumps the
+    // version: the cached place no longer holds the first entry.
+    in.variables.varNames[6] = in.variables.varNames[7];
+    ++in.variables.namesVersion;
+    EXPECT_EQ(findVariable(in, u"k"), 6);
 }
 
 TEST(VariablesTest, ResetRestoresTheSixAndReleasesTheRest) {

@@ -19,7 +19,11 @@ TEST_F(Startup, DefaultWorkspaceComesBackEvaluated) {
     ASSERT_FALSE(programFile("default.suw").empty());
 
     Program next = fresh();
+    next.editLine().setText(u"mine");
+    next.commitEditLine(CommitExecute);
+    ASSERT_EQ(next.undoRecord().kind, 1);
     ASSERT_TRUE(next.loadDefault(loadopt::Everything));
+    EXPECT_EQ(next.undoRecord().kind, 0);  // the committed line is gone with its list
     const BlockList& list = next.blockList();
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.at(1)->answer->re[0], 16.0);

@@ -243,6 +243,7 @@ TEST_F(Load, RoundTripReproducesTheWorkspace) {
     program.setDescription(u"round trip");
     program.formats().slots[0].formatCode = 0x0105;
     program.graphSettings().xGrid = 0.5;
+    program.graphSettings().yOffset = 71.5;
     auto f = std::make_unique<Block>();
     f->name = u"half";
     setBlockText(program.interpreter(), *f, u"x/2");
@@ -270,6 +271,7 @@ TEST_F(Load, RoundTripReproducesTheWorkspace) {
     EXPECT_EQ(other.description(), u"round trip");
     EXPECT_EQ(other.formats().slots[0].formatCode, 0x0105);
     EXPECT_EQ(other.graphSettings().xGrid, 0.5);
+    EXPECT_EQ(other.graphSettings().yOffset, 71.5);
     ASSERT_TRUE(other.saveWorkspace(u"\\My Documents\\rt2.suw", false));
     const std::string again = file("My Documents/rt2.suw");
     EXPECT_EQ(again, saved) << firstDifference(again, saved);

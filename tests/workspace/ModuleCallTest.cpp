@@ -116,9 +116,13 @@ TEST_F(ModuleCallTest, LocalsHideGlobalsAndGlobalDeclares) {
     workspace("NoLoc", {u"s=2*x", u"RETURN(s)"});
     workspace("Pair", {u"LOCAL(\"uv\")", u"u=x", u"v=y", u"RETURN(10*u+v)"});
     workspace("Glob", {u"GLOBAL(\"gv,\")", u"RETURN(gv+1)"});
+    workspace("Long", {u"LOCAL(\"abcdefghij,\")", u"abcdefghij=2*x", u"RETURN(abcdefghij)"});
     eval(u"s=5");
     EXPECT_CALLS({u"Loc(4)", 0, 8});
     EXPECT_EQ(variable(u"s"), 5.0);
+    eval(u"abcdefghij=5");  // a name of the longest length stays local too
+    EXPECT_CALLS({u"Long(4)", 0, 8});
+    EXPECT_EQ(variable(u"abcdefghij"), 5.0);
     EXPECT_CALLS({u"NoLoc(4)", 0, 8});
     EXPECT_EQ(variable(u"s"), 8.0);
     // A global a is hidden by the function's own a.
@@ -310,6 +314,20 @@ TEST_F(ModuleCallTest, ATapStopsTheCallAndEveryRunAroundIt) {
         EXPECT_EQ(ui.depthsAtPolls.front(), 1);  // one cursor for the run and the call
         expectNoCallState();
     }
+}
+
+TEST_F(ModuleCallTest, ATapInTheFirstOfTwoCallsOfTheFirstBlockStopsTheRun) {
+    workspace("Count", {u"a=0", u"WHILE(a-30)", u"a=a+1", u"END", u"RETURN(a)"});
+    eval(u"t=1");
+    ui.boxes.clear();
+    ui.polls = 0;
+    ui.tapAt = 1;
+    blocks({u"Count+Count", u"t=7"});
+    program.runFrom(0);
+    EXPECT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(variable(u"t"), 1.0);
+    EXPECT_TRUE(program.scriptAborted());
+    expectNoCallState();
 }
 
 TEST_F(ModuleCallTest, GraphModeRunsTheGraphPassUpToTheRecordLimit) {

@@ -39,7 +39,7 @@ TEST_F(Prefs, RoundTripThroughTheProgram) {
         f.slots[2].answerRows = 0;
         f.slots[2].spareFlag = false;
         f.current = 2;
-        p.quickSelect() = {1, 4, -1, 2, -1};
+        p.quickSelect() = {1, 4, -1, 2, 3};
         p.setScriptDirectory(u"\\Storage\\Scripts\\");
         p.writePreferences(libraries);
     }

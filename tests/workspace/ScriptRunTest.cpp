@@ -131,6 +131,14 @@ TEST_F(ScriptRunTest, BlockValuesAndAnsFollowTheRun) {
     EXPECT_EQ(state(2), 0);
     EXPECT_EQ(answer(4), 0.0);  // skipped: ELSE jumped past the END
 
+    // A statement with more after it is evaluated, not only stepped over.
+    blocks({u"IF(1)", u"ELSE;7", u"8", u"END;9"});
+    program.runFrom(0);
+    EXPECT_EQ(answer(1), 7.0);
+    blocks({u"IF(1)", u"END;9"});
+    program.runFrom(0);
+    EXPECT_EQ(answer(1), 9.0);
+
     blocks({u"5", u"IF(0)", u"99", u"END", u"ANS+1"});
     program.runFrom(0);
     EXPECT_EQ(answer(2), 0.0);  // skipped: never evaluated
