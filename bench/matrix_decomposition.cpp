@@ -1,8 +1,6 @@
 // Inverse and determinant of random complex matrices through the matrix
-// library's C entry points, on one BLAS thread (bench/matrix_numpy.py runs
-// the same work in numpy and prints the ratios).
-#include <dlfcn.h>
-
+// library's C entry points, on one BLAS thread (every program's default;
+// bench/matrix_numpy.py runs the same work in numpy and prints the ratios).
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -57,15 +55,4 @@ BENCHMARK(BM_Determinant)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // OpenBLAS reads its environment when it is loaded, before main; the
-    // variable is for any child, the call sets the loaded library itself.
-    setenv("OPENBLAS_NUM_THREADS", "1", 1);
-    using SetThreads = void (*)(int);
-    if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))) set(1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
