@@ -4,9 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/RootOption.h"
 #include "shell/StartupReport.h"
 
 int main(int argc, char** argv) {
+    if (auto problem = rootProblem(rootOption(argc, argv))) {
+        std::fprintf(stderr, "sumora: %s\n", problem->c_str());
+        return 2;
+    }
     // The report comes first so it is printed even where Qt cannot start.
     std::fputs(startupReport(argc, argv).c_str(), stdout);
     std::fflush(stdout);

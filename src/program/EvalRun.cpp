@@ -54,11 +54,13 @@ void applyEvalOptions(Program& program, const EvalOptions& options) {
     program.applyFormatSettings();
 }
 
-void evaluateLines(Program& program, const EvalOptions& options, std::u16string_view input,
-                   const std::function<void(const BlockOutcome&)>& sink) {
+int evaluateLines(Program& program, const EvalOptions& options, std::u16string_view input,
+                  const std::function<void(const BlockOutcome&)>& sink,
+                  const std::function<bool()>& stopped) {
     BlockList& list = program.blockList();
+    int committed = 0;
     size_t start = 0;
-    while (start < input.size()) {
+    while (start < input.size() && !(stopped && stopped())) {
         size_t end = input.find(u'\n', start);
         const size_t next = end == std::u16string_view::npos ? input.size() : end + 1;
         if (end == std::u16string_view::npos) end = input.size();
@@ -74,11 +76,13 @@ void evaluateLines(Program& program, const EvalOptions& options, std::u16string_
         // The committed block is never the one a drop removes (that is block
         // 0 of a 102-block list, and the committed one is the last but one),
         // so the pointer still names it.
+        ++committed;
         sink(describeBlock(program, *block, line));
         // The next line goes into the new last block even when a display
         // too small for both kept the caret (never with the fixed metrics).
         list.activeIndex = int16_t(list.count() - 1);
     }
+    return committed;
 }
 
 std::string textReportEntry(const BlockOutcome& outcome) {

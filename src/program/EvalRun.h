@@ -41,9 +41,12 @@ void applyEvalOptions(Program& program, const EvalOptions& options);
 // final "\n"), commits each with form 0 and hands its outcome to `sink`
 // right away. Each outcome is taken just after its own commit: later lines
 // never change an earlier block, and past 101 blocks the list drops its
-// first blocks, so collecting at the end would lose them.
-void evaluateLines(Program& program, const EvalOptions& options, std::u16string_view input,
-                   const std::function<void(const BlockOutcome&)>& sink);
+// first blocks, so collecting at the end would lose them. `stopped`, when
+// given, is asked before each line: once it answers true, no further line is
+// committed. Returns the number of lines committed.
+int evaluateLines(Program& program, const EvalOptions& options, std::u16string_view input,
+                  const std::function<void(const BlockOutcome&)>& sink,
+                  const std::function<bool()>& stopped = {});
 
 // The outcome of a block as it now stands; `line` is reported as its text.
 BlockOutcome describeBlock(Program& program, const Block& block, std::u16string_view line);

@@ -45,6 +45,14 @@
 #include "workspace/UndoRecord.h"
 #include "workspace/files/WorkspaceCodec.h"
 
+// What the last load found in its file, for a caller that reports it.
+struct WorkspaceLoadFacts {
+    WorkspaceRead read = WorkspaceRead::Refused;
+    uint16_t version = 0;     // as the header gave it (1 for a file shorter than one)
+    bool endedEarly = false;  // the bytes ended inside a section
+    int blocksRead = 0;       // whole block records taken into the list
+};
+
 class Program final : public LanguageHost, public ScriptContext {
 public:
     // ui may be null (a HeadlessUi is used). The file system maps the device
@@ -154,6 +162,8 @@ public:
     // nullopt stands for a file that could not be read.
     bool loadWorkspaceBytes(const std::optional<std::string>& bytes,
                             const WorkspaceReadRequest& request);
+    // Of the last load; nullopt when its file could not be read.
+    const std::optional<WorkspaceLoadFacts>& lastLoad() const { return lastLoad_; }
 
     // "Export as Text...": asks whether the answers go along, then writes
     // the list as 8-bit text with CR LF line ends. False, without a message,
@@ -283,7 +293,7 @@ private:
     std::u16string currentPath_;
     PreferencesState prefs_;  // as read at start-up; rpnMode is what they asked for
     std::function<int32_t()> askLoadOptions_;
-    std::optional<WorkspaceRead> lastRead_;  // of the last load; nullopt: the file was not read
+    std::optional<WorkspaceLoadFacts> lastLoad_;
 
     // The parts of a decoded record an ordinary load takes.
     void applyLoadedWorkspace(WorkspaceRecord& record, bool preferLocal);

@@ -69,7 +69,8 @@ bool Program::finishOpen(bool loaded, int32_t options, std::u16string_view curre
     // Only a file whose blocks came in becomes the workspace's file: one that
     // could not be read or was refused left the old blocks, which do not
     // belong to it (a version-6 file, loaded but reported, does).
-    const bool contentIn = lastRead_ == WorkspaceRead::Loaded || lastRead_ == WorkspaceRead::LoadedVersion6;
+    const bool contentIn = lastLoad_ && (lastLoad_->read == WorkspaceRead::Loaded ||
+                                         lastLoad_->read == WorkspaceRead::LoadedVersion6);
     if (!(uint32_t(options) & loadopt::SkipEquations) && contentIn) setCurrentWorkspacePath(currentPath);
     evaluateAllBlocks();
     shrinkStack(interp_);

@@ -63,11 +63,11 @@ bool Program::loadWorkspace(std::u16string_view path, uint32_t options) {
 
 bool Program::loadWorkspaceBytes(const std::optional<std::string>& bytes,
                                  const WorkspaceReadRequest& request) {
-    lastRead_.reset();
+    lastLoad_.reset();
     if (!bytes) return false;
     WorkspaceRecord record;
     const WorkspaceRead read = decodeWorkspace(std::string_view(*bytes), request, record);
-    lastRead_ = read;
+    lastLoad_ = WorkspaceLoadFacts{read, record.version, record.truncated, record.blocksRead};
     applyLoadedWorkspace(record, request.which == WorkspaceReadRequest::Which::OneVariable);
     ensureDefaultVariables(interp_);
     return loadSucceeded(read);

@@ -45,6 +45,21 @@ has 5 '"im":[4.0]'
 out=$(printf '1E308*10\n' | "$cli" eval --json --root "$tmp")
 case "$out" in *'"re":[null]'*) ;; *) fail "infinity: $out" ;; esac
 
+# Values go out whole unless --round asks for rounding.
+out=$(printf '0.1+0.2\n' | "$cli" eval --json --root "$tmp")
+case "$out" in *'"re":[0.30000000000000004]'*) ;; *) fail "unrounded value: $out" ;; esac
+out=$(printf '0.1+0.2\n' | "$cli" eval --json --round --root "$tmp")
+case "$out" in *'"re":[0.3]'*) ;; *) fail "--round: $out" ;; esac
+
+# eval() takes a text of up to 200 characters: 90 + 90 + 20 sum to 109, one
+# character more is too long.
+half=$(printf '1+%.0s' $(seq 45))
+printf 'a="%s"\neval(a+a+"1+1+1+1+1+1+1+1+1+10")\neval(a+a+"1+1+1+1+1+1+1+1+1+100")\n' "$half" \
+    | "$cli" eval --json --root "$tmp" > "$tmp/long.json" || fail "eval(): exit status"
+longHas() { case "$(sed -n "$1p" "$tmp/long.json")" in *"$2"*) ;; *) fail "eval() line $1 lacks $2: $(cat "$tmp/long.json")" ;; esac; }
+longHas 2 '"re":[109.0]'
+longHas 3 '"state":7'
+
 # When python3 is about, every line must parse as JSON with all the keys.
 if command -v python3 >/dev/null 2>&1; then
     python3 - "$tmp/out.json" <<'PY' || fail "not valid JSON"

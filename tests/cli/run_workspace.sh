@@ -42,6 +42,52 @@ grep -q "Error: Can't open the file" "$tmp/err" || fail "missing file: no error 
 "$cli" run --root "$tmp" "$tmp/v7.suw" > /dev/null 2> "$tmp/err" && fail "version 7 accepted"
 grep -q "Can't open the file" "$tmp/err" || fail "version 7: no error box"
 
+# Why a file did not load is said on stderr after the error box, naming the
+# file: cant CASE FILE REASON
+cant() {
+    "$cli" run --root "$tmp" "$2" > /dev/null 2> "$tmp/err"
+    [ $? -eq 1 ] || fail "$1: exit status"
+    grep -q "Error: Can't open the file" "$tmp/err" || fail "$1: no error box"
+    grep -q -F "'$2'" "$tmp/err" || fail "$1: file not named [$(cat "$tmp/err")]"
+    grep -q -i -F "$3" "$tmp/err" || fail "$1: reason not '$3' [$(cat "$tmp/err")]"
+}
+mkdir "$tmp/folder.suw"
+{ printf '\000'; head -c 17 /dev/zero; } > "$tmp/v0.suw"
+{ printf '\006'; head -c 17 /dev/zero; } > "$tmp/v6.suw"
+cant "missing" "$tmp/missing.suw" "no such file"
+cant "folder" "$tmp/folder.suw" "folder"
+cant "version 7" "$tmp/v7.suw" "version-7 workspace, newer"
+cant "version 0" "$tmp/v0.suw" "no workspace file"
+cant "version 6" "$tmp/v6.suw" "version-6"
+if [ "$(id -u)" -ne 0 ]; then
+    cp "$tmp/w.suw" "$tmp/locked.suw" && chmod 000 "$tmp/locked.suw"
+    cant "not readable" "$tmp/locked.suw" "ermission denied"
+fi
+
+# A load that failed saves nothing: neither over another workspace nor over
+# the file itself.
+cp "$tmp/w.suw" "$tmp/keep.suw"
+"$cli" run --root "$tmp" "$tmp/missing.suw" --save "$tmp/keep.suw" > /dev/null 2> "$tmp/err"
+[ $? -eq 1 ] || fail "missing file --save: exit status"
+cmp -s "$tmp/w.suw" "$tmp/keep.suw" || fail "a failed load replaced the --save file"
+grep -q "keep.suw' not written" "$tmp/err" || fail "missing file --save: no message [$(cat "$tmp/err")]"
+cp "$tmp/v7.suw" "$tmp/v7.before"
+"$cli" run --root "$tmp" "$tmp/v7.suw" --save "$tmp/v7.suw" > /dev/null 2>&1
+[ $? -eq 1 ] || fail "version 7 --save onto itself: exit status"
+cmp -s "$tmp/v7.suw" "$tmp/v7.before" || fail "version 7 saved onto itself"
+
+# A file that ends early loads what it holds and succeeds, and says so with
+# the number of blocks read: w.suw less its last two bytes keeps 3 of its 4.
+head -c $(($(wc -c < "$tmp/w.suw") - 2)) "$tmp/w.suw" > "$tmp/cut.suw"
+"$cli" run --root "$tmp" "$tmp/cut.suw" > "$tmp/out" 2> "$tmp/err" || fail "cut file: exit status $?"
+grep -q -F "'$tmp/cut.suw' ends early: 3 blocks read" "$tmp/err" || fail "cut file: [$(cat "$tmp/err")]"
+[ "$(grep -c -- '^--' "$tmp/out")" = 3 ] || fail "cut file: report [$(cat "$tmp/out")]"
+"$cli" run --root "$tmp" "$tmp/w.suw" > /dev/null 2> "$tmp/err" && [ ! -s "$tmp/err" ] \
+    || fail "a whole file warned [$(cat "$tmp/err")]"
+: > "$tmp/empty.suw"
+"$cli" export --root "$tmp" "$tmp/empty.suw" > /dev/null 2> "$tmp/err" || fail "empty file: exit status"
+grep -q "ends early: 0 blocks read" "$tmp/err" || fail "empty file: [$(cat "$tmp/err")]"
+
 # --save to a folder that does not exist fails after the report.
 printf '1\n' | "$cli" eval --root "$tmp" --save "$tmp/no/such/x.suw" > "$tmp/out" 2> "$tmp/err"
 [ $? -eq 1 ] || fail "unwritable --save: exit status"

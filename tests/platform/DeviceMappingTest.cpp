@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/DeviceFileSystem.h"
@@ -165,6 +166,43 @@ TEST(RootOption, FindsTheFolderInEitherSpelling) {
             EXPECT_STREQ(got, c.root) << shown;
         }
     }
+}
+
+// A root that is not an existing folder is named with where it came from;
+// nothing is created in its place.
+TEST(RootOption, ARootThatIsNoFolderIsAProblem) {
+    TempRoot tmp;
+    ScopedEnv env;
+    plainUser(env, tmp.path().string());
+    const std::string folder = tmp.path().string();
+    const std::string typo = (tmp.path() / "typo" / "deeper").string();
+    const std::string file = (tmp.path() / "file").string();
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    struct ProblemCase {
+        const char* option;      // nullptr: no --root
+        const char* environment; // SUMORA_ROOT, nullptr: unset
+        std::string problem;     // empty: none
+    };
+    const ProblemCase cases[] = {
+        {nullptr, nullptr, ""},
+        {folder.c_str(), nullptr, ""},
+        {typo.c_str(), nullptr, "--root '" + typo + "' does not exist"},
+        {file.c_str(), nullptr, "--root '" + file + "' is not a folder"},
+        {nullptr, typo.c_str(), "SUMORA_ROOT '" + typo + "' does not exist"},
+        {"", typo.c_str(), "SUMORA_ROOT '" + typo + "' does not exist"},
+        {folder.c_str(), typo.c_str(), ""},
+        {nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        env.set("SUMORA_ROOT", c.environment);
+        const auto got = rootProblem(c.option);
+        EXPECT_EQ(got.value_or(""), c.problem)
+            << "--root " << (c.option ? c.option : "(none)") << ", SUMORA_ROOT "
+            << (c.environment ? c.environment : "(unset)");
+    }
+    EXPECT_FALSE(fs::exists(tmp.path() / "typo"));
 }
 
 } // namespace

@@ -210,6 +210,7 @@ void readWorkspace(ByteReader& in, const Header& h, uint32_t options, WorkspaceR
     readBlocks(in, functions ? &out.functions : nullptr, wsfile::FunctionSlots, false);
     if (equations) {
         readBlocks(in, &out.blocks, wsfile::FileBlocks, true);
+        out.blocksRead = int(out.blocks.size());
         dropEmptyTexts(out.blocks);
         if (out.blocks.empty()) out.blocks.emplace_back();
     } else {

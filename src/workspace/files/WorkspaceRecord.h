@@ -150,11 +150,13 @@ struct WorkspaceRecord {
     // Filled by the decoder: which sections the load takes (the others were
     // read past and the program keeps its own), how many leading settings
     // fields the file delivered (a field at or past this count must not be
-    // applied), and whether the data ended early somewhere.
+    // applied), how many list blocks the file delivered (the empty block of a
+    // file without any is not counted) and whether the data ended early somewhere.
     bool equationsLoaded = false;  // description, header flags, settings, blocks
     bool functionsLoaded = false;
     bool variablesLoaded = false;
     bool compactVariablesFirst = false;  // load option 16 of an ordinary load
     int settingsRead = 0;
+    int blocksRead = 0;  // whole block records delivered from the file
     bool truncated = false;
 };

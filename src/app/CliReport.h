@@ -1,0 +1,22 @@
+// The report of sumora-cli on standard output: one entry per block, in the
+// text layout of EvalRun.h or as one JSON object per line. The report is a
+// contract, so a failed write is never ignored: it is remembered and
+// finishReport says so.
+#pragma once
+#include <functional>
+#include <string_view>
+
+#include "program/EvalRun.h"
+
+// Writes bytes of the report to standard output.
+void writeReport(std::string_view bytes);
+
+// A sink that writes each outcome as a report entry.
+std::function<void(const BlockOutcome&)> reportWriter(bool json);
+
+// The JSON entry of one outcome (one line with its "\n").
+std::string jsonReportEntry(const BlockOutcome& outcome);
+
+// Flushes standard output. False when any write of the report failed; the
+// failure and its reason are then reported on standard error.
+bool finishReport();

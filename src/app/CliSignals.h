@@ -1,0 +1,13 @@
+// Ctrl-C (SIGINT) and SIGTERM as the screen tap a run polls for: the first
+// one only raises a flag, so a running script stops at its next poll and the
+// report of what it did is still printed; a second one ends the process at
+// once, for a computation that never polls.
+#pragma once
+
+// Installs the handlers. Called once the input has been read: until then
+// the signals keep their default action.
+void catchInterrupts();
+// True once SIGINT or SIGTERM has arrived since catchInterrupts.
+bool interrupted();
+// The exit status of an interrupted run (128 + SIGINT, as a shell reports it).
+inline constexpr int InterruptedStatus = 130;
