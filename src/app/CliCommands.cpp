@@ -16,6 +16,7 @@
 #include "program/Program.h"
 #include "workspace/ExportText.h"
 #include "workspace/Preferences.h"
+#include "workspace/files/WorkspaceRecord.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::string refusal(const WorkspaceLoadFacts& facts) {
 // engine's error box comes first; then why it failed, or that it ended early.
 bool openFile(CliProgram& cli, const std::string& file) {
     std::string error;
-    const auto bytes = readInput(file, error);
+    const auto bytes = readInput(file, wsfile::LargestFileBytes, error);
     catchInterrupts();
     const bool loaded = cli.program.openWorkspaceBytes(bytes, 0, u"");
     const auto& facts = cli.program.lastLoad();
@@ -94,7 +95,7 @@ int finish(const Arguments& args, Program& program, bool loaded) {
 
 int runEval(const Arguments& args) {
     std::string error;
-    const auto input = readInput(args.file, error);
+    const auto input = readInput(args.file, LargestEvalInputBytes, error);
     if (!input) return usageError(error);
 
     CliProgram cli(args);

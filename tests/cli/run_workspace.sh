@@ -45,7 +45,7 @@ grep -q "Can't open the file" "$tmp/err" || fail "version 7: no error box"
 # Why a file did not load is said on stderr after the error box, naming the
 # file: cant CASE FILE REASON
 cant() {
-    "$cli" run --root "$tmp" "$2" > /dev/null 2> "$tmp/err"
+    timeout 10 "$cli" run --root "$tmp" "$2" > /dev/null 2> "$tmp/err"
     [ $? -eq 1 ] || fail "$1: exit status"
     grep -q "Error: Can't open the file" "$tmp/err" || fail "$1: no error box"
     grep -q -F "'$2'" "$tmp/err" || fail "$1: file not named [$(cat "$tmp/err")]"
@@ -59,6 +59,12 @@ cant "folder" "$tmp/folder.suw" "folder"
 cant "version 7" "$tmp/v7.suw" "version-7 workspace, newer"
 cant "version 0" "$tmp/v0.suw" "no workspace file"
 cant "version 6" "$tmp/v6.suw" "version-6"
+# Only regular files are read: a device or a FIFO is refused at once, not
+# read without end or waited on.
+mkfifo "$tmp/fifo.suw"
+cant "device" /dev/zero "not a regular file"
+cant "FIFO" "$tmp/fifo.suw" "not a regular file"
+timeout 10 "$cli" eval --root "$tmp" /dev/zero > /dev/null 2>&1; [ $? -eq 2 ] || fail "eval of a device"
 if [ "$(id -u)" -ne 0 ]; then
     cp "$tmp/w.suw" "$tmp/locked.suw" && chmod 000 "$tmp/locked.suw"
     cant "not readable" "$tmp/locked.suw" "ermission denied"
