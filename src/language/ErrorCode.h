@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "values/Matrix.h"
+
 using ErrorCode = uint16_t;
 
 namespace err {
@@ -16,19 +18,20 @@ constexpr ErrorCode WrongParameterCount = 6;
 constexpr ErrorCode TooLong = 7;
 constexpr ErrorCode RequiresString = 8;
 constexpr ErrorCode IncompatibleTypes = 9;
-constexpr ErrorCode DivideByZero = 10;
+constexpr ErrorCode LibraryDivideByZero = 10;  // "Divide by zero", for Libraries; the program returns 52
 constexpr ErrorCode NotEnoughParameters = 11;
 constexpr ErrorCode InvalidFunctionReference = 12;
 constexpr ErrorCode StackOverflow = 13;
 constexpr ErrorCode InvalidParameter = 14;
 constexpr ErrorCode MissingStatement = 15;
 constexpr ErrorCode Overflow = 16;
-constexpr ErrorCode IncompatibleMatrices = 51;
-constexpr ErrorCode DivisionByZero = 52;
-constexpr ErrorCode Singular = 53;
-constexpr ErrorCode LuFailed = 54;
-constexpr ErrorCode UnsupportedType = 55;
-constexpr ErrorCode OutOfBounds = 56;
+// The matrix library's codes, as it returns them.
+constexpr ErrorCode IncompatibleMatrices = MATRIX_INCOMPATIBLE;
+constexpr ErrorCode MatrixDivisionByZero = MATRIX_DIVISION_BY_ZERO;  // "Division by zero"
+constexpr ErrorCode Singular = MATRIX_SINGULAR;
+constexpr ErrorCode LuFailed = MATRIX_LU_FAILED;
+constexpr ErrorCode UnsupportedType = MATRIX_UNSUPPORTED_TYPE;
+constexpr ErrorCode OutOfBounds = MATRIX_OUT_OF_BOUNDS;
 constexpr ErrorCode CantLoadScript = 57;
 constexpr ErrorCode CantImport = 58;
 constexpr ErrorCode CantOpenFile = 59;

@@ -10,10 +10,8 @@
 #include "language/ErrorCode.h"
 #include "language/LanguageHost.h"
 #include "language/Token.h"
+#include "language/VariableName.h"
 #include "values/Matrix.h"
-
-constexpr int VariableNameChars = 12;  // 10 characters, terminator, spare
-using VariableName = std::array<char16_t, VariableNameChars>;
 
 // Global variables: 100 names, 105 value records (zero-filled when made).
 struct VariableTable {

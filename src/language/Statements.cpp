@@ -12,8 +12,6 @@ using namespace eval;
 
 namespace {
 
-constexpr int MaxVariableName = 10;
-
 int16_t jumpTarget(const Token& token) {
     const int target = truncToInt(token.operand.number);
     return int16_t(target < INT16_MIN ? INT16_MIN : target > INT16_MAX ? INT16_MAX : target);
@@ -44,9 +42,9 @@ ErrorCode loopVariable(Interpreter& in, const Matrix& nameValue, Matrix*& record
     int index = findVariable(in, name);
     if (index == var::NotFound) {
         const size_t length = textLength(nameValue);
-        if (length > MaxVariableName) return err::Syntax;
+        if (length > MaxVariableNameChars) return err::Syntax;
         if (length == 0) return err::InvalidParameter;  // nothing to name a variable by
-        std::array<char16_t, MaxVariableName + 1> copy{};
+        std::array<char16_t, MaxVariableNameChars + 1> copy{};
         for (size_t i = 0; i < length; ++i) copy[i] = name[i];
         index = addVariable(in, copy.data(), nullptr);
     }

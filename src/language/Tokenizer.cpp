@@ -24,11 +24,32 @@ constexpr int MaxScannedTokens = 200;
 constexpr int MaxNumberChars = 100;
 constexpr int MaxNameLetters = 97;     // 98 letters or more are a syntax error
 constexpr int MaxStringChars = 99;
-constexpr int MaxNewVariableChars = 10;
 // Nesting bound of parentheses, brackets and braces together: the counters
 // have room for 40 levels; the 41st opening gives 7 ("Eqn too long"), as the
 // line is too complex to compile rather than unbalanced.
 constexpr int MaxLevels = 40;
+
+// The argument counter of a level, set at "(" from the token before it; each
+// "," adds one:
+// - after a function of n fixed arguments it starts at -n and must end at
+//   exactly FixedCountMet;
+// - after a function of any count (and for an index range or a matrix
+//   literal) it starts at CountBase + 1 and ends holding CountBase + the
+//   number of arguments, which ")" appends;
+// - after anything else it starts at NoCount, below what the commas of a
+//   200-token line can lift to CheckedFrom, and is never checked.
+// A counter from CountingFrom up is counted whichever way it started (a
+// fixed count lifted that far by surplus commas too).
+constexpr int NoCount = -1000;
+constexpr int CheckedFrom = -99;
+constexpr int FixedCountMet = -1;
+constexpr int EmptyFixedCount = 0;  // "()" after a fixed-count function: never met
+constexpr int CountBase = 99;
+constexpr int CountingFrom = CountBase - 1;
+
+// Room in the output beyond the scanned tokens and their ending token: the
+// element-wise marker, and spare.
+constexpr size_t SpareOutputTokens = 10;
 
 static_assert(MaxNormalisedChars + 2 < int(std::tuple_size_v<decltype(Interpreter::workBuffer)>),
               "the work buffer holds the normalised text, a closing ')' and the terminator");
@@ -92,7 +113,7 @@ struct Scan {
     }
 
     bool emitText(TokenCode code, char16_t* text) {
-        if (!text) return fail(MATRIX_OUT_OF_BOUNDS);
+        if (!text) return fail(err::OutOfBounds);
         if (!emit(code)) {
             if (code == tc::String) delete[] text;
             return false;
@@ -129,7 +150,7 @@ struct Scan {
         if (level + 1 >= MaxLevels) return fail(err::TooLong);
         unsigned n = count ? tc::argCount(lastCode()) : 0;
         ++level;
-        counters[level] = n == 0 ? -1000 : n == tc::AnyCount ? 100 : -int(n);
+        counters[level] = n == 0 ? NoCount : n == tc::AnyCount ? CountBase + 1 : -int(n);
         return emit(tc::OpenParen);
     }
 
@@ -137,14 +158,14 @@ struct Scan {
         if (level < 0) return fail(err::MissingParenthesis);
         int& u = counters[level];
         if (lastCode() == tc::OpenParen) {
-            if (u == 100)
-                u = 99;
-            else if (u > -100)
-                u = 0;
+            if (u == CountBase + 1)
+                u = CountBase;
+            else if (u >= CheckedFrom)
+                u = EmptyFixedCount;
         }
-        if (u >= 98) {
-            if (!emit(tc::Separator) || !emit(tc::Number, double(u - 99))) return false;
-        } else if (u > -100 && u != -1) {
+        if (u >= CountingFrom) {
+            if (!emit(tc::Separator) || !emit(tc::Number, double(u - CountBase))) return false;
+        } else if (u >= CheckedFrom && u != FixedCountMet) {
             return fail(err::WrongParameterCount);
         }
         --level;
@@ -245,7 +266,7 @@ bool scanName(Scan& s, char16_t* b, int& p) {
 
     int index = findVariable(s.in, name);
     if (index == var::NotFound && s.assignment && wasEmpty) {
-        if (length > MaxNewVariableChars) return s.fail(err::Syntax);
+        if (length > MaxVariableNameChars) return s.fail(err::Syntax);
         index = addVariable(s.in, name, nullptr);
     }
     if (index != var::NotFound) {
@@ -485,11 +506,11 @@ ErrorCode tokenize(Interpreter& in, const char16_t* text, Token** out) {
         return s.error;
     }
 
-    const size_t size = size_t(s.count) + 1 + 10;
+    const size_t size = size_t(s.count) + 1 + SpareOutputTokens;
     Token* result = new (std::nothrow) Token[size]();
     if (!result) {
         s.releaseTexts();
-        return MATRIX_OUT_OF_BOUNDS;
+        return err::OutOfBounds;
     }
     Token* write = result;
     if (elementWise) (write++)->code = tc::ElementWise;

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int MaxNameChars = 10;
 constexpr char16_t LocalLetters[] = u"xyzabc";
 constexpr int LocalLetterCount = 6;
 
@@ -16,10 +15,10 @@ bool sameName(const char16_t* a, const char16_t* b) {
     }
 }
 
-// Copies at most MaxNameChars characters and terminates the slot.
+// Copies at most MaxVariableNameChars characters and terminates the slot.
 void storeName(VariableName& slot, const char16_t* name) {
     slot.fill(0);
-    for (int i = 0; i < MaxNameChars && name[i]; ++i) slot[i] = name[i];
+    for (int i = 0; i < MaxVariableNameChars && name[i]; ++i) slot[i] = name[i];
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ int addVariable(Interpreter& in, char16_t* name, LocalTable* local) {
     if (!name || !name[0]) return 0;
     int length = 0;
     while (name[length]) ++length;
-    if (length > MaxNameChars) name[MaxNameChars] = 0;
+    if (length > MaxVariableNameChars) name[MaxVariableNameChars] = 0;
     if (local) {
         VariableName slot;
         storeName(slot, name);

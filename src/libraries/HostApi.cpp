@@ -86,8 +86,8 @@ int hostAddVariable(const uint16_t* name) {
     Interpreter* in = context().interpreter;
     if (!in || !name) return 0;
     // addVariable cuts the name in place; the Library's text stays as it is.
-    char16_t copy[VariableNameChars] = {};
-    for (int i = 0; i < VariableNameChars - 1 && name[i]; ++i) copy[i] = char16_t(name[i]);
+    char16_t copy[VariableNameSlot] = {};
+    for (int i = 0; i < VariableNameSlot - 1 && name[i]; ++i) copy[i] = char16_t(name[i]);
     try {
         return addVariable(*in, copy, nullptr);
     } catch (const std::bad_alloc&) {

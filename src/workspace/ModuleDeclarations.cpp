@@ -8,13 +8,11 @@
 
 namespace {
 
-constexpr size_t MaxNameChars = 10;
-
-using Name = std::array<char16_t, MaxNameChars + 1>;
+using Name = std::array<char16_t, MaxVariableNameChars + 1>;
 
 Name makeName(std::u16string_view text) {
     Name n{};
-    for (size_t i = 0; i < text.size() && i < MaxNameChars; ++i) n[i] = text[i];
+    for (size_t i = 0; i < text.size() && i < MaxVariableNameChars; ++i) n[i] = text[i];
     return n;
 }
 

@@ -132,7 +132,7 @@ TEST(Block, CompileErrorStateIsSkippedEvaluationErrorIsRetried) {
     EXPECT_EQ(b.state, err::Syntax);
     EXPECT_EQ(firstRe(b), 0.0);
 
-    b.state = err::DivideByZero;
+    b.state = err::LibraryDivideByZero;
     evaluateBlock(in, b);
     EXPECT_EQ(b.state, 0);
     EXPECT_EQ(firstRe(b), 5.0);

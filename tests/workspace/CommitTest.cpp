@@ -78,7 +78,7 @@ TEST_F(Commit, LaterBlocksRetryEvaluationErrorsButNotCompileErrors) {
     type(u"{1,2}+b");
     type(u"a==b");
     list.activeIndex = 0;
-    list.at(1)->state = err::DivideByZero;
+    list.at(1)->state = err::LibraryDivideByZero;
     edit.setText(u"b={3,4}");
     commitEditLine(cx, CommitStore);
     EXPECT_EQ(list.at(1)->state, 0);

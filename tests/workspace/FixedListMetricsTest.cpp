@@ -22,7 +22,7 @@ TEST(FixedListMetrics, HeightsFollowTheDisplayRules) {
         {"1x2, three rows", 3, 0, 1, 2, nullptr, 48},
         {"script setting", 0, 0, 2, 2, nullptr, 16},
         {"comment", 3, err::Comment, 1, 1, nullptr, 16},
-        {"error", 3, err::DivideByZero, 2, 2, nullptr, 32},
+        {"error", 3, err::LibraryDivideByZero, 2, 2, nullptr, 32},
         {"rows above 3 count as 3", 9, 0, 5, 1, nullptr, 64},
         {"short string", 3, 0, 0, 0, u"abc", 32},
         {"string of two lines", 3, 0, 0, 0, u"abcdefghijklmnopqrstuvwxyz0123", 48},

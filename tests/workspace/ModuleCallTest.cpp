@@ -256,7 +256,7 @@ TEST_F(ModuleCallTest, ErrorsInACallAreItsValueAndAbort) {
     workspace("Div", {u"RETURN(1/0)"});
     workspace("Broken", {u"(1", u"RETURN(1)"});
     workspace("Loop", {u"WHILE(1)", u"RETURN(2)", u"ELSE", u"END"});  // unpaired ELSE: reported when loading
-    EXPECT_CALLS({u"Div", err::DivisionByZero, 0}, {u"Broken", compileCode, 0});
+    EXPECT_CALLS({u"Div", err::MatrixDivisionByZero, 0}, {u"Broken", compileCode, 0});
     EXPECT_TRUE(program.scriptAborted());
     ui.boxes.clear();
     EXPECT_CALLS({u"Loop", 0, 2});
@@ -267,7 +267,7 @@ TEST_F(ModuleCallTest, ErrorsInACallAreItsValueAndAbort) {
     blocks({u"r=1", u"Div", u"r=2"});
     program.runFrom(0);
     EXPECT_EQ(variable(u"r"), 1.0);
-    EXPECT_EQ(program.blockList().at(1)->state, err::DivisionByZero);
+    EXPECT_EQ(program.blockList().at(1)->state, err::MatrixDivisionByZero);
 }
 
 TEST_F(ModuleCallTest, ACallInsideALoopKeepsTheLoopGoing) {

@@ -124,7 +124,7 @@ TEST_F(ScriptRunTest, BlockValuesAndAnsFollowTheRun) {
     // ELSE shows 0, also over an earlier value of its block.
     blocks({u"IF(1)", u"7", u"ELSE", u"8", u"END"});
     copyValMatrix(program.blockList().at(2)->answer, 42.0, 1.0);
-    program.blockList().at(2)->state = err::DivisionByZero;
+    program.blockList().at(2)->state = err::MatrixDivisionByZero;
     program.runFrom(0);
     EXPECT_EQ(answer(2), 0.0);
     EXPECT_EQ(program.blockList().at(2)->answer->im[0], 0.0);
@@ -159,7 +159,7 @@ TEST_F(ScriptRunTest, ErrorsStayInTheirBlocksAndTheRunGoesOn) {
     blocks({u"r=0", u"1/0", u"(1", u"FOR(\"k\",1,0,3)", u"FOR(\"abcdefghijk\",1,1,2)", u"LOCAL(5)",
             u"r=r+1"});
     program.runFrom(0);
-    EXPECT_EQ(state(1), err::DivisionByZero);
+    EXPECT_EQ(state(1), err::MatrixDivisionByZero);
     EXPECT_NE(state(2), 0);                      // a compile error stays as it was
     EXPECT_EQ(state(3), err::InvalidParameter);  // a step of 0 on entry
     EXPECT_EQ(state(4), err::Syntax);            // a new loop variable over 10 characters

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "language/VariableName.h"
 #include "values/Matrix.h"
 #include "workspace/files/OwnedMatrix.h"
 
@@ -40,7 +41,10 @@ constexpr int LetterRecords = 29;  // variable section of versions 1-4 and 6
 constexpr size_t DescriptionChars = 499;  // the description buffer holds 500 with its terminator
 constexpr size_t TextChars = 199;         // a block text (the reader's buffer of 200)
 constexpr size_t NameChars = 29;          // a block or function name (buffer of 30)
-constexpr size_t VariableNameChars = 10;
+constexpr size_t VariableNameChars = MaxVariableNameChars;
+// The encoder writes the variable table's name slots unit for unit.
+static_assert(2 * size_t(VariableNameSlot) == NameSlotBytes,
+              "a name slot of the variable table is the file's name slot");
 constexpr size_t FunctionSlots = 30;
 // The variable table holds 100 names, two of them the never-saved sX and sY;
 // a file cannot carry more, and records past these are read past.
@@ -74,7 +78,7 @@ constexpr uint32_t DeleteVariables = 16;  // compact and clear the variables fir
 
 // A variable's entry of the name table: 12 units, a name of at most 10 and
 // its terminator, the units after the terminator kept as they were.
-using NameSlot = std::array<char16_t, 12>;
+using NameSlot = std::array<char16_t, wsfile::NameSlotBytes / 2>;
 NameSlot makeNameSlot(std::u16string_view name);  // cut to 10, zero-filled
 std::u16string slotName(const NameSlot& slot);    // up to the first 0, at most 10
 
