@@ -185,26 +185,32 @@ void storeResult(Interpreter& in, Matrix* result) {
 // value into result, also when a token fails. Pending numbers are kept off
 // the slots until a token needs the slots; a line that ends on one hands it
 // to result directly (the slots above the caller's top are dead then).
+// Without Shortcuts every token goes to its handler.
+template <bool Shortcuts>
 [[gnu::always_inline]] inline ErrorCode runLine(Interpreter& in, const Token* tokens, bool degrees, Matrix* result) {
     unsigned top = in.top;
     bool rounding = in.roundResults;
     eval::fast::PendingNumbers pending;
     ErrorCode error = err::None;
     for (const Token* t = tokens;; ++t) {
-        // Rounding applies after every sum and function: kept to the slots.
-        if (!rounding && pending.take(in, *t, top)) continue;  // never takes the end
-        if (t->code == tc::End) break;
-        if (!rounding && t->code == tc::For && pending.holdsLoopArguments(top)) {
-            error = pending.runFor(in, *t, top);
-            if (error) break;
-            continue;
+        if constexpr (Shortcuts) {
+            // Rounding applies after every sum and function: kept to the slots.
+            if (!rounding && pending.take(in, *t, top)) continue;  // never takes the end
         }
-        if (pending.count()) {
-            error = pending.flush(in, top);
-            if (error) break;
+        if (t->code == tc::End) break;
+        if constexpr (Shortcuts) {
+            if (!rounding && t->code == tc::For && pending.holdsLoopArguments(top)) {
+                error = pending.runFor(in, *t, top);
+                if (error) break;
+                continue;
+            }
+            if (pending.count()) {
+                error = pending.flush(in, top);
+                if (error) break;
+            }
         }
         const TokenCode code = t->code;
-        if (!eval::fast::fastToken(in, *t, top)) {
+        if (!Shortcuts || !eval::fast::fastToken(in, *t, top)) {
             in.top = uint16_t(top);
             error = tc::libraryNumber(code) ? eval::callLibrary(in, code, degrees) : executeToken(in, code, *t, degrees);
             top = in.top;
@@ -254,7 +260,7 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool de
     // shows that slot: make it 0 rather than what an earlier line left there.
     if (in.top == Interpreter::StackBase) eval::setNumber(topSlot(in), 0.0, 0.0);
     try {
-        return runLine(in, tokens, degrees, result);
+        return in.shortcuts ? runLine<true>(in, tokens, degrees, result) : runLine<false>(in, tokens, degrees, result);
     } catch (const std::bad_alloc&) {
         return err::OutOfBounds;
     }

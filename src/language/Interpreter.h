@@ -63,6 +63,10 @@ struct Interpreter {
     Matrix scratch{};           // results of I, zero, mat, literals, eval, extract
     Matrix ansScratch{};        // the previous answer when it is subscripted
     int evalDepth = 0;          // nested evaluations now running
+    // False sends every token through its handler and every script block
+    // through an evaluation, leaving out the inline shortcuts, which must
+    // give the same results (tests run both roads and compare them).
+    bool shortcuts = true;
 
     // Script state shared with the script runner.
     int16_t nextBlock = -1;

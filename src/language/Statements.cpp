@@ -12,11 +12,6 @@ using namespace eval;
 
 namespace {
 
-int16_t jumpTarget(const Token& token) {
-    const int target = truncToInt(token.operand.number);
-    return int16_t(target < INT16_MIN ? INT16_MIN : target > INT16_MAX ? INT16_MAX : target);
-}
-
 // The condition on top: false when its real part is 0. A text has no truth
 // value: 14.
 ErrorCode condition(Interpreter& in, bool& value) {

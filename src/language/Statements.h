@@ -6,7 +6,10 @@
 // 14 invalid parameter value (a FOR step of 0, a non-string name or
 // declaration, a condition that is not a number).
 #pragma once
+#include <cstdint>
+
 #include "language/ErrorCode.h"
+#include "language/EvalStack.h"
 #include "language/Interpreter.h"
 #include "language/Token.h"
 
@@ -29,4 +32,27 @@ ErrorCode funcStatement(Interpreter&, const Token&, bool);
 // loop variable the body made a text.
 ErrorCode forStep(Interpreter& in, const Token& token, const Matrix& nameValue, double a, double b, double c,
                   Matrix*& variable);
+
+// Where a statement sends the run: its operand, truncated and clamped to the
+// block index range.
+inline int16_t jumpTarget(const Token& token) {
+    const int target = eval::truncToInt(token.operand.number);
+    return int16_t(target < INT16_MIN ? INT16_MIN : target > INT16_MAX ? INT16_MAX : target);
+}
+
+// A line holding nothing but END or ELSE only chooses the next block; the
+// script runner steps it here, as a whole evaluation of it would cost as
+// much as the rest of a tight loop's step. The outcome is the evaluation's:
+// nextBlock becomes the target, the value (into `answer` when given) is the
+// target for END and 0 for ELSE. False, with nothing done, for any other
+// line, when `answer` cannot take the value, or with in.shortcuts off.
+[[gnu::always_inline]] inline bool stepJumpLine(Interpreter& in, const Token* tokens, Matrix* answer) {
+    if (!in.shortcuts || !tokens) return false;
+    const TokenCode code = tokens[0].code;
+    if ((code != tc::EndStatement && code != tc::Else) || tokens[1].code != tc::End) return false;
+    if (answer && eval::setNumber(*answer, code == tc::Else ? 0.0 : tokens[0].operand.number, 0.0) != err::None)
+        return false;
+    in.nextBlock = jumpTarget(tokens[0]);
+    return true;
+}
 }  // namespace handlers

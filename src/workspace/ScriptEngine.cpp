@@ -5,6 +5,7 @@
 #include "language/Errors.h"
 #include "language/EvalStack.h"
 #include "language/Evaluator.h"
+#include "language/Statements.h"
 #include "workspace/BlockList.h"
 #include "workspace/Jumps.h"
 #include "workspace/ModuleNaming.h"
@@ -134,20 +135,12 @@ struct InUse {
 
 bool compileError(uint16_t state) { return state >= 1 && state <= err::TooLong; }
 
-// A block holding nothing but END or ELSE only chooses the next block. The
-// runner does that itself: a whole evaluation of it costs as much as the
-// rest of a tight loop's step. The outcome is the evaluation's: nextBlock
-// becomes the target; the value (into `answer` when given) is the target for
-// END and 0 for ELSE; the state 0. False (nothing done) for any other block.
+// A block the evaluator would run that holds nothing but END or ELSE,
+// stepped without an evaluation (handlers::stepJumpLine); its state becomes
+// 0 as the evaluation's would.
 [[gnu::always_inline]] inline bool stepPureJump(Interpreter& in, Block& block, Matrix* answer) {
-    const Token* t = block.tokens;
-    if (!t || t[1].code != tc::End || compileError(block.state) || block.state == CommentState) return false;
-    const TokenCode code = t[0].code;
-    if (code != tc::EndStatement && code != tc::Else) return false;
-    const double target = t[0].operand.number;
-    if (answer && eval::setNumber(*answer, code == tc::Else ? 0.0 : target, 0.0) != err::None) return false;
-    const int next = eval::truncToInt(target);
-    in.nextBlock = int16_t(next < INT16_MIN ? INT16_MIN : next > INT16_MAX ? INT16_MAX : next);
+    if (compileError(block.state) || block.state == CommentState) return false;
+    if (!handlers::stepJumpLine(in, block.tokens, answer)) return false;
     block.state = err::None;
     return true;
 }
