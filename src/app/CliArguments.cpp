@@ -1,4 +1,4 @@
-#include "app/CliArguments.h"
+#include "CliArguments.h"
 
 #include <cctype>
 #include <cerrno>

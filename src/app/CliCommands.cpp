@@ -1,14 +1,14 @@
-#include "app/CliCommands.h"
+#include "CliCommands.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
-#include "app/CliInput.h"
-#include "app/CliReport.h"
-#include "app/CliSignals.h"
-#include "app/CliUi.h"
+#include "CliInput.h"
+#include "CliReport.h"
+#include "CliSignals.h"
+#include "CliUi.h"
 #include "platform/AtomicWrite.h"
 #include "platform/DeviceFileSystem.h"
 #include "platform/Text.h"

@@ -5,7 +5,7 @@
 // are; everything the engine itself opens (save() and load() of scripts,
 // workspace functions) goes through the device file system of the root.
 #pragma once
-#include "app/CliArguments.h"
+#include "CliArguments.h"
 
 // Runs the command; returns the exit status (see the usage text).
 int runCommand(const Arguments& args);

@@ -1,4 +1,4 @@
-#include "app/CliInput.h"
+#include "CliInput.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "app/CliReport.h"
+#include "CliReport.h"
 
 #include <cerrno>
 #include <cmath>

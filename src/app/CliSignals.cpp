@@ -1,4 +1,4 @@
-#include "app/CliSignals.h"
+#include "CliSignals.h"
 
 #include <csignal>
 

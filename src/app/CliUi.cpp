@@ -1,9 +1,9 @@
-#include "app/CliUi.h"
+#include "CliUi.h"
 
 #include <cstdio>
 #include <string>
 
-#include "app/CliSignals.h"
+#include "CliSignals.h"
 #include "platform/Text.h"
 
 UiAnswer StderrUi::messageBox(std::u16string_view text, std::u16string_view caption, UiIcon,

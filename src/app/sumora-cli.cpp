@@ -6,9 +6,9 @@
 //   sumora-cli export [options] FILE.suw  the "Export as Text" bytes of a workspace
 // The arguments are parsed in CliArguments, the commands run in CliCommands;
 // the work is in program/.
-#include "app/CliArguments.h"
-#include "app/CliCommands.h"
-#include "app/CliReport.h"
+#include "CliArguments.h"
+#include "CliCommands.h"
+#include "CliReport.h"
 
 int main(int argc, char** argv) {
     Arguments args;
