@@ -1,6 +1,8 @@
 #include "platform/AtomicWrite.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -52,6 +54,12 @@ int createLockedTemporary(const std::filesystem::path& folder, std::string& name
     return -1;
 }
 
+std::string systemReason(int error) {
+    std::string text = std::strerror(error);
+    if (!text.empty()) text[0] = char(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
 } // namespace
 
 void removeAbandonedTemporaries(const std::filesystem::path& folder) {
@@ -99,9 +107,39 @@ bool writeHostFileAtomic(const std::filesystem::path& target, std::string_view b
     ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     // Renamed and removed while still locked, so no cleaner takes it first.
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    const int error = errno;
     if (!ok) ::unlink(temp.c_str());
     ::close(fd);
-    if (!ok) return false;
+    if (!ok) {
+        errno = error;
+        return false;
+    }
     syncFolder(folder);
     return true;
+}
+
+bool replaceHostFileAsSave(const std::filesystem::path& target, std::string_view bytes, std::string* reason,
+                           std::optional<size_t> failAfter) {
+    auto refuse = [reason](std::string why) {
+        if (reason) *reason = std::move(why);
+        return false;
+    };
+    std::filesystem::path file = target;
+    std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) {
+        file = std::filesystem::canonical(target, ec);
+        if (ec) return refuse("the symbolic link names no file");
+    }
+    struct stat st;
+    if (::stat(file.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return refuse("it is a folder");
+        if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
+        if (!(st.st_mode & S_IWUSR)) return refuse("it is read-only");
+        if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) return refuse(systemReason(errno));
+    } else if (errno != ENOENT) {
+        return refuse(systemReason(errno));
+    }
+    errno = 0;
+    if (writeHostFileAtomic(file, bytes, failAfter)) return true;
+    return refuse(errno ? systemReason(errno) : "the write failed");
 }

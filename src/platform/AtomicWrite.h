@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Temporary files of an unfinished replace begin with this; finds skip them.
@@ -23,6 +24,16 @@ inline constexpr std::string_view kAtomicTempPrefix = ".sumora-tmp-";
 // temporary removed. Removes the folder's abandoned temporaries first.
 bool writeHostFileAtomic(const std::filesystem::path& target, std::string_view bytes,
                          std::optional<size_t> failAfter = std::nullopt);
+
+// Replaces a host file as the program's save does, for a file named on a
+// command line. Refused when the target exists and is not a regular file,
+// when its owner-write bit is clear (the mode bits decide, also for root), or
+// when this process may not write it. A symbolic link is followed: the file
+// it names is replaced (keeping its mode) and the link stays; a link that
+// names no file is refused. Otherwise writeHostFileAtomic. On failure
+// `reason` (nullable) says why in plain words ("it is read-only").
+bool replaceHostFileAsSave(const std::filesystem::path& target, std::string_view bytes, std::string* reason,
+                           std::optional<size_t> failAfter = std::nullopt);
 
 // Deletes the temporaries of killed saves in `folder` (not its sub-folders):
 // regular files named with kAtomicTempPrefix that no process holds locked.

@@ -234,20 +234,9 @@ std::optional<std::string> DeviceFileSystem::readFile(std::u16string_view device
 bool DeviceFileSystem::writeFileAtomic(std::u16string_view devicePath, std::string_view bytes) const {
     auto r = resolve(devicePath);
     if (!r || r->virtualFolder) return false;
-    fs::path target = r->primary;
-    std::error_code ec;
-    fs::file_status st = fs::status(target, ec);
-    if (fs::exists(st)) {
-        if (!fs::is_regular_file(st) || !ownerWritable(st)) return false;
-        // Replace the file a symlink names (checked to lie inside), not the link.
-        if (fs::is_symlink(fs::symlink_status(target, ec))) {
-            target = fs::canonical(target, ec);
-            if (ec) return false;
-        }
-    } else if (!prepareParent(*r)) {
-        return false;
-    }
-    return writeHostFileAtomic(target, bytes, failWriteAfter_);
+    // A symlink here was checked to stay inside its mount when resolved.
+    if (!hostExists(r->primary) && !prepareParent(*r)) return false;
+    return replaceHostFileAsSave(r->primary, bytes, nullptr, failWriteAfter_);
 }
 
 void DeviceFileSystem::removeAbandonedSaves(std::u16string_view deviceFolder) const {

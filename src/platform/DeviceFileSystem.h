@@ -92,7 +92,9 @@ public:
     // be read or holds more than `maxBytes`, the largest file of its format.
     std::optional<std::string> readFile(std::u16string_view devicePath, size_t maxBytes) const;
     // Replaces (or creates) the file so that a failure at any point leaves
-    // the old contents whole. Refuses folders and read-only files.
+    // the old contents whole, by the rule of replaceHostFileAsSave
+    // (AtomicWrite.h): folders and read-only files are refused, a symlink is
+    // written through.
     bool writeFileAtomic(std::u16string_view devicePath, std::string_view bytes) const;
     // Deletes what killed saves left in a folder (the user's side of a
     // union only); the temporaries of running saves stay (AtomicWrite.h).

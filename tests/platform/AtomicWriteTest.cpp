@@ -172,4 +172,78 @@ TEST_F(AtomicWrite, OnlyUnlockedRegularTemporariesAreRemoved) {
     EXPECT_EQ(tmp.read("root/My Documents/work.suw"), oldBytes) << "a link's target is never touched";
 }
 
+// The save rule on host paths, as `--save` uses it. Run as root in CI, where
+// only the mode bits can refuse.
+TEST(ReplaceAsSave, FollowsLinksAndRefusesWhatSaveRefuses) {
+    TempRoot tmp;
+    const fs::path d = tmp.path();
+    auto plant = [&](const std::string& name, fs::perms mode) {
+        tmp.write(name, "old");
+        fs::permissions(d / name, mode);
+    };
+    plant("plain", fs::perms(0640));
+    plant("readonly", fs::perms(0444));
+    plant("ownerreadonly", fs::perms(0466));
+    plant("linked", fs::perms(0604));
+    plant("linkedreadonly", fs::perms(0400));
+    fs::create_symlink("linked", d / "link");
+    fs::create_symlink("linkedreadonly", d / "linkreadonly");
+    fs::create_symlink("nowhere", d / "dangling");
+    fs::create_directory(d / "folder");
+    ::mkfifo((d / "fifo").c_str(), 0666);
+
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct Case {
+        const char* name;
+        const char* reason;      // empty: replaced
+        const char* file;        // the host file that then holds the bytes
+        fs::perms mode;
+    };
+    const Case cases[] = {
+        {"plain", "", "plain", fs::perms(0640)},
+        {"fresh", "", "fresh", fs::perms(0666 & ~mask)},
+        {"link", "", "linked", fs::perms(0604)},
+        {"readonly", "it is read-only", "readonly", fs::perms(0444)},
+        {"ownerreadonly", "it is read-only", "ownerreadonly", fs::perms(0466)},
+        {"linkreadonly", "it is read-only", "linkedreadonly", fs::perms(0400)},
+        {"dangling", "the symbolic link names no file", nullptr, {}},
+        {"folder", "it is a folder", nullptr, {}},
+        {"fifo", "not a regular file", nullptr, {}},
+        {"missing/inside", "no such file or directory", nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string reason = "-";
+        const bool replaced = replaceHostFileAsSave(d / c.name, "new", &reason);
+        EXPECT_EQ(replaced, !*c.reason);
+        EXPECT_EQ(reason, *c.reason ? c.reason : "-");
+        if (c.file) {
+            EXPECT_EQ(tmp.read(c.file), replaced ? "new" : "old");
+            EXPECT_EQ(fs::status(d / c.file).permissions() & fs::perms::all, c.mode);
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(d / "link")) << "the link stays a link";
+    EXPECT_TRUE(fs::is_symlink(d / "dangling"));
+    EXPECT_TRUE(temporaries(d).empty());
+}
+
+TEST(ReplaceAsSave, AFileTheUserMayNotWriteIsRefusedThoughItsOwnerMay) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs another user's file";
+    TempRoot tmp;
+    tmp.write("theirs", "old");
+    fs::permissions(tmp.path(), fs::perms::all);  // anyone could rename over it
+    const int pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        std::string reason;
+        const bool replaced = replaceHostFileAsSave(tmp.path() / "theirs", "new", &reason);
+        ::_exit(!replaced && reason == "permission denied" ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(tmp.read("theirs"), "old");
+}
+
 } // namespace
