@@ -9,7 +9,7 @@ namespace eval {
 
 namespace {
 
-constexpr int MaxWorkspaceArguments = 6;
+constexpr int MaxWorkspaceArguments = LanguageHost::MaxWorkspaceArguments;
 
 // The global x, y, z: looked up with the local table set aside, since a
 // workspace function's own x, y, z would otherwise hide them. They always

@@ -23,7 +23,7 @@ constexpr int FirstValueSlot = Interpreter::StackBase + 1;
 
 // The largest matrix the language builds, and the largest row or column count
 // a record can describe.
-constexpr double MaxElements = 640000.0;
+constexpr double MaxElements = SUMORA_MAX_ELEMENTS;
 constexpr int MaxDimension = 65535;
 
 // Handlers reach the slots only after hasValues or roomForPush, so the index

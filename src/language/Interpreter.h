@@ -41,7 +41,8 @@ struct LocalTable {
 // Variable indexes carried in token operands.
 namespace var {
 constexpr int LocalBase = 4096;     // bit 12: local slot index - 4096
-constexpr int LocalNamed = 4102;    // first declared local name
+constexpr int LocalLetters = 6;     // slots 0-5: x y z a b c
+constexpr int LocalNamed = LocalBase + LocalLetters;  // 4102: first declared local name
 constexpr int NotFound = 8192;
 }  // namespace var
 

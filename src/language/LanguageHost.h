@@ -49,8 +49,9 @@ public:
 
     // Workspace files in the script directory.
     virtual bool workspaceFileExists(const char16_t* /*name*/) { return false; }
-    // Calls workspace `name` with argc arguments in stack slots top..top+argc-1;
-    // the result goes into holder.
+    // Calls workspace `name` with argc (at most MaxWorkspaceArguments)
+    // arguments in stack slots top..top+argc-1; the result goes into holder.
+    static constexpr int MaxWorkspaceArguments = 6;
     virtual ErrorCode callWorkspace(Interpreter&, const char16_t* /*name*/, uint16_t /*top*/,
                                     int /*argc*/, Matrix* /*holder*/, bool /*graphMode*/) {
         return err::CantLoadScript;

@@ -1,12 +1,14 @@
 #include "language/Variables.h"
 
 #include <cassert>
+#include <iterator>
 #include <new>
 
 namespace {
 
 constexpr char16_t LocalLetters[] = u"xyzabc";
-constexpr int LocalLetterCount = 6;
+constexpr int LocalLetterCount = var::LocalLetters;
+static_assert(std::size(LocalLetters) == LocalLetterCount + 1, "one letter per local letter slot");
 
 bool sameName(const char16_t* a, const char16_t* b) {
     for (int i = 0;; ++i) {

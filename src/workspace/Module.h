@@ -24,9 +24,9 @@
 
 struct Module {
     static constexpr size_t NameChars = 19;    // a called name is cut to this
-    static constexpr int Parameters = 6;       // arguments a call may pass
+    static constexpr int Parameters = LanguageHost::MaxWorkspaceArguments;
     static constexpr int8_t NoMapping = 100;   // paramMap: argument i goes to slot i
-    static constexpr int LetterSlots = 6;      // x y z a b c
+    static constexpr int LetterSlots = var::LocalLetters;  // x y z a b c
 
     std::u16string name;                              // moduleName
     std::vector<std::unique_ptr<Block>> blocks;       // moduleBlocks

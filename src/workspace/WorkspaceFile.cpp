@@ -3,6 +3,13 @@
 #include <algorithm>
 
 #include "language/Variables.h"
+#include "workspace/BlockList.h"
+
+// What the file reader keeps is what the program's parts hold.
+static_assert(wsfile::NameChars + 1 == size_t(BlockNameChars));
+static_assert(wsfile::FunctionSlots == size_t(FunctionBlockTable::Slots));
+static_assert(wsfile::FileBlocks == size_t(BlockList::MaxBlocks));
+static_assert(wsfile::SavedVariables == size_t(VariableTable::MaxNames) - 2);  // less sX and sY
 
 BlockRecord blockRecordOf(const Block& block) {
     return BlockRecord{block.text, block.name, block.flags};
