@@ -4,6 +4,7 @@
 
 #include "language/Builtins.h"
 #include "language/EvalStack.h"
+#include "language/Selection.h"
 #include "language/Variables.h"
 
 namespace eval {
@@ -29,25 +30,14 @@ ErrorCode readVariable(Interpreter& in, const Token& token, bool) {
 
 namespace {
 
-struct Selection {
-    int firstRow, lastRow, firstCol, lastCol;
-};
-
 // Characters M..E of the text r (1-based, same length as the value) become
 // the value's characters.
 ErrorCode assignText(Matrix& r, const Matrix& value, Selection s) {
     if (!isString(r)) return err::IncompatibleMatrices;
-    if (s.firstRow != 1 || s.lastRow != 1) return err::InvalidParameter;
-    const int length = int(textLength(r));
-    if (s.firstCol < 1) {
-        s.firstCol = 1;
-        s.lastCol = length;
-    } else if (s.lastCol > length) {
-        return err::InvalidParameter;
-    }
+    if (ErrorCode error = fitToText(s, int(textLength(r)))) return error;
     const int valueLength = int(textLength(value));
     if (s.lastCol - s.firstCol + 1 != valueLength) return err::InvalidParameter;
-    if (s.firstCol > s.lastCol || s.firstRow > s.lastRow) return err::InvalidParameter;
+    if (s.reversed()) return err::InvalidParameter;
     std::memcpy(textOf(r) + (s.firstCol - 1), textOf(value), size_t(valueLength) * sizeof(char16_t));
     return err::None;
 }
@@ -58,41 +48,18 @@ ErrorCode assignElements(Matrix& r, const Matrix& value, Selection s) {
     // A string variable has no rows and columns to select from.
     if (!isNumeric(r)) return err::IncompatibleMatrices;
     const long rows = r.rows, cols = r.cols;
-    if (s.firstRow < 1) {
-        s.firstRow = 1;
-        s.lastRow = int(rows);
-    }
-    if (s.firstCol < 1) {
-        s.firstCol = 1;
-        s.lastCol = int(cols);
-    }
+    if (ErrorCode error = fitToMatrix(s, rows, cols)) return error;
     const long valueCount = long(elementCount(value));
-    const bool linear = s.firstRow == 1 && s.lastRow == 1;
-    if (linear) {
-        if (s.lastCol > rows * cols) return err::InvalidParameter;
-        if (valueCount != long(s.lastCol) - s.firstCol + 1) return err::IncompatibleMatrices;
-    } else {
-        if (s.lastCol > cols || s.lastRow > rows) return err::InvalidParameter;
-        if (long(value.rows) != long(s.lastRow) - s.firstRow + 1 ||
-            long(value.cols) != long(s.lastCol) - s.firstCol + 1)
-            return err::IncompatibleMatrices;
-    }
-    if (s.firstCol > s.lastCol || s.firstRow > s.lastRow) return err::InvalidParameter;
+    if (s.linear() ? valueCount != long(s.lastCol) - s.firstCol + 1
+                   : long(value.rows) != long(s.lastRow) - s.firstRow + 1 ||
+                         long(value.cols) != long(s.lastCol) - s.firstCol + 1)
+        return err::IncompatibleMatrices;
+    if (s.reversed()) return err::InvalidParameter;
     if (size_t(rows * cols) > r.capacity || size_t(valueCount) > value.capacity) return err::InvalidParameter;
-
-    size_t from = 0;
-    if (linear) {
-        for (long cell = s.firstCol - 1; cell < s.lastCol; ++cell, ++from) {
-            r.re[cell] = value.re[from];
-            r.im[cell] = value.im[from];
-        }
-        return err::None;
-    }
-    for (long row = s.firstRow - 1; row < s.lastRow; ++row)
-        for (long col = s.firstCol - 1; col < s.lastCol; ++col, ++from) {
-            r.re[row * cols + col] = value.re[from];
-            r.im[row * cols + col] = value.im[from];
-        }
+    forEachCell(s, cols, [&](long cell, long from) {
+        r.re[cell] = value.re[from];
+        r.im[cell] = value.im[from];
+    });
     return err::None;
 }
 
@@ -111,13 +78,8 @@ ErrorCode assign(Interpreter& in, const Token& token, bool) {
 
     if (n == 1) return assignCopy(*r, &value);  // slot top already holds the value
 
-    Selection s{1, 1, 1, 1};
-    if (n == 3) {
-        if (ErrorCode error = indexBounds(in.stack[in.top], s.firstRow, s.lastRow)) return error;
-        if (ErrorCode error = indexBounds(in.stack[in.top + 1], s.firstCol, s.lastCol)) return error;
-    } else {
-        if (ErrorCode error = indexBounds(in.stack[in.top], s.firstCol, s.lastCol)) return error;
-    }
+    Selection s;
+    if (ErrorCode error = selectionAt(in, in.top, n - 1, s)) return error;
 
     ErrorCode error = value.type == MATRIX_STRING ? assignText(*r, value, s)
                       : isNumeric(value)          ? assignElements(*r, value, s)

@@ -61,9 +61,3 @@ ErrorCode subscriptRead(Interpreter&, const Token&, bool);
 ErrorCode save(Interpreter&, const Token&, bool);
 ErrorCode load(Interpreter&, const Token&, bool);
 }  // namespace handlers
-
-namespace eval {
-// The range an index value stands for: a number a gives a..a, a value with
-// two columns [a, b] gives a..b (truncated). 14 for a string or empty value.
-ErrorCode indexBounds(const Matrix& index, int& first, int& last);
-}  // namespace eval

@@ -6,63 +6,31 @@
 #include "language/Assignment.h"
 #include "language/Builtins.h"
 #include "language/LanguageHost.h"
-
-namespace eval {
-
-ErrorCode indexBounds(const Matrix& index, int& first, int& last) {
-    if (!isNumeric(index)) return err::InvalidParameter;
-    first = truncToInt(index.re[0]);
-    last = index.cols == 2 && index.capacity >= 2 ? truncToInt(index.re[1]) : first;
-    return err::None;
-}
-
-}  // namespace eval
+#include "language/Selection.h"
 
 using namespace eval;
 
 ErrorCode extract(const Matrix& source, int r1, int r2, int c1, int c2, Matrix& destination) {
+    Selection s{r1, r2, c1, c2};
     if (source.type == MATRIX_STRING) {
-        if (r1 != 1 || r2 != 1) return err::InvalidParameter;
-        const int length = int(textLength(source));
-        if (c1 < 1) {
-            c1 = 1;
-            c2 = length;
-        } else if (c2 > length || c1 > c2) {
-            return err::InvalidParameter;
-        }
-        // The characters c1..c2 as a text of their own.
-        std::u16string part(textOf(source) + (c1 - 1), size_t(c2 - c1 + 1));
+        if (ErrorCode error = fitToText(s, int(textLength(source)))) return error;
+        // The characters as a text of their own.
+        std::u16string part(textOf(source) + (s.firstCol - 1), size_t(s.lastCol - s.firstCol + 1));
         return copyStrMatrix(&destination, part.c_str());
     }
     if (!isNumeric(source)) return err::InvalidParameter;
     const long rows = source.rows, cols = source.cols;
-    if (r1 < 1) {
-        r1 = 1;
-        r2 = int(rows);
-    }
-    if (c1 < 1) {
-        c1 = 1;
-        c2 = int(cols);
-    }
-    const bool linear = r1 == 1 && r2 == 1;
-    if (linear) {
-        if (c2 > rows * cols) return err::InvalidParameter;
-    } else if (c2 > cols || r2 > rows) {
-        return err::InvalidParameter;
-    }
-    if (c2 < c1 || r1 > r2) return err::InvalidParameter;
+    if (ErrorCode error = fitToMatrix(s, rows, cols)) return error;
+    if (s.reversed()) return err::InvalidParameter;
     if (size_t(rows * cols) > source.capacity) return err::InvalidParameter;
-    const long outRows = long(r2) - r1 + 1, outCols = long(c2) - c1 + 1;
+    const long outRows = long(s.lastRow) - s.firstRow + 1, outCols = long(s.lastCol) - s.firstCol + 1;
     // A linear selection of a large matrix can be wider than a record allows.
     if (outCols > MaxDimension) return err::MatrixTooBig;
     if (ErrorCode error = resizeMatrix(&destination, uint16_t(outRows), uint16_t(outCols))) return error;
-    size_t to = 0;
-    for (long r = r1 - 1; r < r2; ++r)
-        for (long c = c1 - 1; c < c2; ++c, ++to) {
-            const long cell = r * cols + c;
-            destination.re[to] = source.re[cell];
-            destination.im[to] = source.im[cell];
-        }
+    forEachCell(s, cols, [&](long cell, long to) {
+        destination.re[to] = source.re[cell];
+        destination.im[to] = source.im[cell];
+    });
     return err::None;
 }
 
@@ -70,22 +38,10 @@ namespace handlers {
 
 namespace {
 
-// The index values of slots first..first+count-1 as a selection: two values
-// give rows and columns, one value (or any other count) rows 1..1 and the
-// columns, counted over all elements.
-ErrorCode selection(Interpreter& in, int first, int count, int& r1, int& r2, int& c1, int& c2) {
-    if (count == 2) {
-        if (ErrorCode error = indexBounds(in.stack[first], r1, r2)) return error;
-        return indexBounds(in.stack[first + 1], c1, c2);
-    }
-    r1 = r2 = 1;
-    return indexBounds(in.stack[first], c1, c2);
-}
-
 // Extracts into the scratch value and, on success, hands it to slot `target`
 // without copying (the scratch takes the slot's old storage).
-ErrorCode extractInto(Interpreter& in, const Matrix& source, int r1, int r2, int c1, int c2, int target) {
-    if (ErrorCode error = extract(source, r1, r2, c1, c2, in.scratch)) return error;
+ErrorCode extractInto(Interpreter& in, const Matrix& source, const Selection& s, int target) {
+    if (ErrorCode error = extract(source, s.firstRow, s.lastRow, s.firstCol, s.lastCol, in.scratch)) return error;
     std::swap(in.scratch, in.stack[target]);
     return err::None;
 }
@@ -100,11 +56,11 @@ ErrorCode indexRange(Interpreter& in, const Token&, bool) {
     if (n < 1 || n > 2) return err::WrongParameterCount;
     if (!hasValues(in, n + 1)) return err::NotEnoughParameters;
     in.top = uint16_t(in.top - n);
-    int r1, r2, c1, c2;
-    if (ErrorCode error = selection(in, in.top, n, r1, r2, c1, c2)) return error;
+    Selection s;
+    if (ErrorCode error = selectionAt(in, in.top, n, s)) return error;
     Matrix& range = topSlot(in);
     if (ErrorCode error = resizeMatrix(&range, 2, 2)) return error;
-    const int bounds[4] = {r1, r2, c1, c2};
+    const int bounds[4] = {s.firstRow, s.lastRow, s.firstCol, s.lastCol};
     for (int i = 0; i < 4; ++i) {
         range.re[i] = bounds[i];
         range.im[i] = 0.0;
@@ -119,7 +75,7 @@ ErrorCode extractRange(Interpreter& in, const Token&, bool) {
     int b[4];
     for (int i = 0; i < 4; ++i) b[i] = truncToInt(range.re[i]);
     --in.top;
-    return extractInto(in, topSlot(in), b[0], b[1], b[2], b[3], in.top);
+    return extractInto(in, topSlot(in), Selection{b[0], b[1], b[2], b[3]}, in.top);
 }
 
 ErrorCode subscriptRead(Interpreter& in, const Token& token, bool) {
@@ -137,9 +93,9 @@ ErrorCode subscriptRead(Interpreter& in, const Token& token, bool) {
         if (!source) return err::InvalidParameter;
     }
     in.top = uint16_t(in.top - n);
-    int r1, r2, c1, c2;
-    if (ErrorCode error = selection(in, in.top, n, r1, r2, c1, c2)) return error;
-    return extractInto(in, *source, r1, r2, c1, c2, in.top);
+    Selection s;
+    if (ErrorCode error = selectionAt(in, in.top, n, s)) return error;
+    return extractInto(in, *source, s, in.top);
 }
 
 }  // namespace handlers
