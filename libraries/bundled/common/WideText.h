@@ -1,5 +1,5 @@
-// UTF-16 helpers for the bundled Libraries: name comparison and string
-// tables (error messages and help texts by id).
+// UTF-16 helpers for the bundled Libraries: name comparison and the
+// entries of string tables (error messages by id).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -16,13 +16,5 @@ struct StringEntry {
     unsigned id;
     const char16_t* text;
 };
-
-// The text of `id` in a table, or null.
-template <size_t N>
-const uint16_t* findString(const StringEntry (&table)[N], unsigned id) {
-    for (const StringEntry& e : table)
-        if (e.id == id) return units(e.text);
-    return nullptr;
-}
 
 }  // namespace bundled

@@ -1,17 +1,47 @@
-#include "MatrixPower.h"
+#include "Power.h"
 
 #include <cmath>
 
 #include "Elements.h"
-#include "ScientificMath.h"
+#include "ScientificErrors.h"
 
 namespace scientific {
 namespace {
 
 using bundled::element;
 using bundled::elementCount;
+using bundled::isInteger;
 using bundled::isNumeric;
+using bundled::isReal;
 using bundled::isScalar;
+
+Complex integerPower(Complex z, double n) {
+    double k = std::fabs(n);
+    Complex result(1.0, 0.0), p = z;
+    while (k > 0) {
+        if (std::fmod(k, 2.0) == 1.0) result *= p;
+        k = std::floor(k / 2);
+        if (k > 0) p *= p;
+    }
+    return n < 0 ? Complex(1.0, 0.0) / result : result;
+}
+
+// a^b for two numbers.
+Outcome power(Complex a, Complex b) {
+    if (a == Complex(0.0, 0.0)) {
+        if (b == Complex(0.0, 0.0)) return real(1.0);
+        if (b.real() > 0.0) return real(0.0);
+        return fail(ZeroNegativePower);
+    }
+    if (isReal(a) && isReal(b)) {
+        const double x = a.real(), y = b.real();
+        if (x > 0.0 || isInteger(y)) return real(std::pow(x, y));
+        return ok(std::pow(a, b));  // a negative base to a fraction: the principal value
+    }
+    // Whole powers by repeated squaring keep i^2 = -1 exact.
+    if (isReal(b) && isInteger(b.real())) return ok(integerPower(a, b.real()));
+    return ok(std::pow(a, b));
+}
 
 // An owned record for the intermediate powers.
 struct Owned {
@@ -40,8 +70,8 @@ bool allFinite(const Matrix& m) {
 
 uint16_t matrixPower(Matrix& left, const Matrix& right) {
     if (left.rows != left.cols) return NonSquarePower;
-    const bundled::Complex e = element(right, 0);
-    if (!bundled::isReal(e) || !bundled::isInteger(e.real())) return NonIntegerMatrixPower;
+    const Complex e = element(right, 0);
+    if (!isReal(e) || !isInteger(e.real())) return NonIntegerMatrixPower;
     Owned base, result;
     if (!base.m || !result.m) return bundled::OutOfBounds;
     if (uint16_t err = copyMatMatrix(base.m, &left)) return err;
