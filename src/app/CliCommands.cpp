@@ -68,12 +68,15 @@ bool openFile(CliProgram& cli, const std::string& file) {
     return loaded;
 }
 
-// --save: the workspace as it now stands, to a host file, replaced atomically.
+// --save: the workspace as it now stands, to a host file, replaced as
+// save() replaces one (a read-only file refused, a link written through).
 bool saveTo(Program& program, const std::string& path) {
     const std::vector<uint8_t> bytes = program.encodeWorkspaceFile(false);
-    if (writeHostFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+    std::string reason;
+    if (replaceHostFileAsSave(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                              &reason))
         return true;
-    warn("cannot write '" + path + "'");
+    warn("cannot write '" + path + "'" + (reason.empty() ? "" : ": " + reason));
     return false;
 }
 

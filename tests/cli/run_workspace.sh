@@ -94,6 +94,20 @@ grep -q -F "'$tmp/cut.suw' ends early: 3 blocks read" "$tmp/err" || fail "cut fi
 "$cli" export --root "$tmp" "$tmp/empty.suw" > /dev/null 2> "$tmp/err" || fail "empty file: exit status"
 grep -q "ends early: 0 blocks read" "$tmp/err" || fail "empty file: [$(cat "$tmp/err")]"
 
+# --save follows save()'s rule: a read-only file is refused (the mode bits
+# decide, also for root) and a symbolic link is written through.
+cp "$tmp/w.suw" "$tmp/locked.suw" && chmod 444 "$tmp/locked.suw"
+printf '7\n' | "$cli" eval --root "$tmp" --save "$tmp/locked.suw" > "$tmp/out" 2> "$tmp/err"
+[ $? -eq 1 ] || fail "read-only --save: exit status"
+cmp -s "$tmp/w.suw" "$tmp/locked.suw" || fail "read-only --save replaced the file"
+grep -q "locked.suw.*read-only" "$tmp/err" || fail "read-only --save: message [$(cat "$tmp/err")]"
+[ -s "$tmp/out" ] || fail "read-only --save: no report"
+cp "$tmp/w.suw" "$tmp/real.suw" && ln -s real.suw "$tmp/link.suw"
+printf '7\n' | "$cli" eval --root "$tmp" --save "$tmp/link.suw" > /dev/null || fail "--save through a link"
+[ -L "$tmp/link.suw" ] || fail "--save replaced the link by a file"
+cmp -s "$tmp/w.suw" "$tmp/real.suw" && fail "--save did not write through the link"
+"$cli" run --root "$tmp" "$tmp/real.suw" | grep -q '^7$' || fail "--save through a link: not the new workspace"
+
 # --save to a folder that does not exist fails after the report.
 printf '1\n' | "$cli" eval --root "$tmp" --save "$tmp/no/such/x.suw" > "$tmp/out" 2> "$tmp/err"
 [ $? -eq 1 ] || fail "unwritable --save: exit status"
