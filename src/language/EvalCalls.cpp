@@ -11,18 +11,14 @@ namespace {
 
 constexpr int MaxWorkspaceArguments = LanguageHost::MaxWorkspaceArguments;
 
-// The global x, y, z: looked up with the local table set aside, since a
-// workspace function's own x, y, z would otherwise hide them. They always
-// exist; should one have been removed it is made again.
+// The global x, y, z. They always exist; should one have been removed it
+// is made again.
 Matrix* globalParameter(Interpreter& in, const char16_t* name) {
-    LocalTable* locals = in.locals;
-    in.locals = nullptr;
-    int index = findVariable(in, name);
+    int index = findGlobalVariable(in, name);
     if (index == var::NotFound) {
         char16_t copy[2] = {name[0], 0};
         index = addVariable(in, copy, nullptr);
     }
-    in.locals = locals;
     return readableVariable(in, index);
 }
 

@@ -35,6 +35,11 @@ int findVariable(Interpreter& in, const char16_t* name) {
         for (size_t k = 0; k < names.size(); ++k)
             if (sameName(names[k].data(), name)) return var::LocalNamed + int(k);
     }
+    return findGlobalVariable(in, name);
+}
+
+int findGlobalVariable(Interpreter& in, const char16_t* name) {
+    if (!name || !name[0]) return var::NotFound;
     // The cached index was the first match of a name when the table last
     // changed: if that entry still holds this name, no earlier one can.
     VariableTable& t = in.variables;

@@ -9,6 +9,10 @@
 // var::NotFound. Null or empty names give var::NotFound.
 int findVariable(Interpreter& in, const char16_t* name);
 
+// findVariable in the global table alone, as if no local table were active
+// (a workspace function's own x, y, z would otherwise hide the globals).
+int findGlobalVariable(Interpreter& in, const char16_t* name);
+
 // Creates `name` (cut to 10 characters in place) in `local` when given, else
 // in the global table. A null or empty name gives 0 and adds nothing. The
 // global table holds 100 names; once full, every creation reuses index 99.

@@ -55,14 +55,6 @@ std::vector<VariableRef> savedVariables(const Interpreter& in) {
 
 namespace {
 
-int globalVariable(Interpreter& in, const char16_t* name) {
-    LocalTable* locals = in.locals;
-    in.locals = nullptr;
-    int index = findVariable(in, name);
-    in.locals = locals;
-    return index;
-}
-
 Matrix* variableFor(Interpreter& in, const NameSlot& slot, bool preferLocal) {
     std::u16string name = slotName(slot);
     if (name.empty()) return nullptr;
@@ -71,7 +63,7 @@ Matrix* variableFor(Interpreter& in, const NameSlot& slot, bool preferLocal) {
         if (local >= var::LocalBase && local != var::NotFound)
             if (Matrix* m = resolveVariable(in, local)) return m;
     }
-    int index = globalVariable(in, name.c_str());
+    int index = findGlobalVariable(in, name.c_str());
     if (index == var::NotFound) index = addVariable(in, name.data(), nullptr);
     return index == var::NotFound ? nullptr : resolveVariable(in, index);
 }
@@ -90,7 +82,7 @@ void storeLoadedVariables(Interpreter& in, std::vector<WorkspaceVariable>& loade
 void ensureDefaultVariables(Interpreter& in) {
     static const char16_t* const names[] = {u"x", u"y", u"z", u"t"};
     for (const char16_t* name : names) {
-        if (globalVariable(in, name) != var::NotFound) continue;
+        if (findGlobalVariable(in, name) != var::NotFound) continue;
         std::u16string copy(name);
         const int index = addVariable(in, copy.data(), nullptr);
         if (Matrix* m = resolveVariable(in, index)) copyValMatrix(m, 0, 0);
