@@ -5,6 +5,7 @@
 #include "format/NumberPrinter.h"
 #include "format/ValueText.h"
 #include "platform/Text.h"
+#include "values/MatrixText.h"
 
 namespace {
 
@@ -17,13 +18,7 @@ std::string element(double re, double im) {
 }
 
 std::u16string stringText(const Matrix& value, int maxLen) {
-    // The text lives in re[], four characters to a cell; never read past the
-    // cells the record owns, even when the terminator is missing.
-    const char16_t* chars = reinterpret_cast<const char16_t*>(value.re);
-    size_t room = static_cast<size_t>(value.capacity) * 4;
-    size_t length = 0;
-    while (length < room && chars[length] != 0) ++length;
-    std::u16string_view text(chars, length);
+    std::u16string_view text(reinterpret_cast<const char16_t*>(value.re), textLength(value));
     if (!text.empty() && text.front() == u' ') text.remove_prefix(1);
     if (maxLen <= 1) return {};
     return std::u16string(text.substr(0, static_cast<size_t>(maxLen - 1)));

@@ -2,15 +2,6 @@
 
 namespace eval {
 
-size_t textLength(const Matrix& m) {
-    if (!isString(m)) return 0;
-    const char16_t* text = textOf(m);
-    size_t limit = size_t(m.capacity) * 4;  // characters the storage can hold
-    size_t n = 0;
-    while (n < limit && text[n]) ++n;
-    return n;
-}
-
 ErrorCode copyValue(Matrix& dst, const Matrix* src) {
     if (!src || src->type == MATRIX_EMPTY || src->capacity == 0) return copyValMatrix(&dst, 0.0, 0.0);
     return copyMatMatrix(&dst, src);

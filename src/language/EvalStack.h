@@ -11,6 +11,7 @@
 #include "language/Interpreter.h"
 #include "language/Token.h"
 #include "values/Matrix.h"
+#include "values/MatrixText.h"
 
 // What every built-in token handler looks like: the token's operand is read
 // from `token`, the values from in.stack/in.top.
@@ -51,7 +52,6 @@ inline bool isString(const Matrix& m) { return m.type == MATRIX_STRING && m.capa
 inline const char16_t* textOf(const Matrix& m) { return reinterpret_cast<const char16_t*>(m.re); }
 inline char16_t* textOf(Matrix& m) { return reinterpret_cast<char16_t*>(m.re); }
 inline size_t elementCount(const Matrix& m) { return size_t(m.rows) * m.cols; }
-size_t textLength(const Matrix& m);
 
 // Truncation towards zero, clamped to the int range (NaN gives 0), so no
 // user value can make a conversion undefined.

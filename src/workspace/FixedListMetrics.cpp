@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "format/FormatSettings.h"
+#include "values/MatrixText.h"
 #include "workspace/Block.h"
 
 namespace {
@@ -17,10 +18,7 @@ int FixedListMetrics::blockHeight(const Block& block, bool) const {
     if (block.state != 0) return 2 * L;
     const Matrix* a = block.answer;
     if (a && a->type == MATRIX_STRING) {
-        size_t length = 0;
-        const auto* text = reinterpret_cast<const char16_t*>(a->re);
-        const size_t limit = size_t(a->capacity) * 4;
-        while (text && length < limit && text[length]) ++length;
+        const size_t length = textLength(*a);
         const int lines = std::clamp(int((length + CharsPerLine - 1) / CharsPerLine), 1, r);
         return (lines + 1) * L;
     }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "values/MatrixText.h"
+
 namespace {
 
 double readDouble(const uint8_t* p) {
@@ -159,9 +161,7 @@ void writeMatrixRecord(ByteWriter& out, const Matrix* value) {
     }
     if (m.type == MATRIX_STRING && cells) {
         auto* chars = reinterpret_cast<const char16_t*>(m.re);
-        uint64_t room = uint64_t(m.capacity) * 4;
-        uint64_t length = 0;
-        while (length < room && chars[length]) ++length;
+        const uint64_t length = textLength(m);
         uint64_t bytes = std::min<uint64_t>(8 * (length / 4 + 1), 8ull * m.capacity);
         if (bytes > UINT32_MAX) bytes = 0;
         uint64_t written = std::min<uint64_t>(length, bytes / 2);
