@@ -4,6 +4,7 @@
 #include "language/Evaluator.h"
 #include "libraries/HostApi.h"
 #include "workspace/CompactVariables.h"
+#include "workspace/ScriptDirectory.h"
 
 Program::Program(DeviceFileSystem files, Ui* ui)
     : files_(std::move(files)),
@@ -128,6 +129,6 @@ const Matrix* Program::blockAnswer(int i) {
 
 bool Program::workspaceFileExists(const char16_t* name) {
     if (!name || !name[0]) return false;
-    const std::u16string path = scriptDirectory_ + name + u".suw";
+    const std::u16string path = scriptFilePath(scriptDirectory_, name);
     return files_.exists(path) && !files_.isFolder(path);
 }

@@ -2,17 +2,16 @@
 
 #include "workspace/Jumps.h"
 #include "workspace/ModuleDeclarations.h"
+#include "workspace/ScriptDirectory.h"
 #include "workspace/files/WorkspaceCodec.h"
 
 namespace {
 
 // The block records of the module's file; none when it cannot be read.
 std::vector<BlockRecord> readBlockRecords(const ModuleSource& source, std::u16string_view name) {
-    std::u16string path(source.scriptDirectory);
-    path += name;
-    path += u".suw";
     std::vector<BlockRecord> records;
-    const std::optional<std::string> bytes = source.files.readFile(path, wsfile::LargestFileBytes);
+    const std::optional<std::string> bytes =
+        source.files.readFile(scriptFilePath(source.scriptDirectory, name), wsfile::LargestFileBytes);
     if (!bytes) return records;
     // A version-6 file decodes like a 5 apart from its variables, which a
     // module does not read: its blocks are taken.
