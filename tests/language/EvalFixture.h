@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "format/ValueText.h"
+#include "language/EvalStack.h"
 #include "language/Evaluator.h"
 #include "language/Interpreter.h"
 #include "language/LanguageHost.h"
@@ -29,13 +30,8 @@
 
 namespace evaltest {
 
-struct OwnedValue {
-    Matrix m{};
-    OwnedValue() = default;
-    OwnedValue(const OwnedValue&) = delete;
-    OwnedValue& operator=(const OwnedValue&) = delete;
-    ~OwnedValue() { copyMatMatrix(&m, nullptr); }
-};
+// A value record the test owns, released however the test ends.
+using OwnedValue = eval::TempMatrix;
 
 using Tokens = std::unique_ptr<Token, void (*)(Token*)>;
 

@@ -21,6 +21,7 @@
 
 #include "format/ValueText.h"
 #include "language/Errors.h"
+#include "language/EvalStack.h"
 #include "language/Evaluator.h"
 #include "language/Interpreter.h"
 #include "language/Tokenizer.h"
@@ -45,13 +46,8 @@ inline fs::path builtLibrary(const std::string& file) {
     return build / "test-libraries" / file;
 }
 
-struct OwnedValue {
-    Matrix m{};
-    OwnedValue() = default;
-    OwnedValue(const OwnedValue&) = delete;
-    OwnedValue& operator=(const OwnedValue&) = delete;
-    ~OwnedValue() { copyMatMatrix(&m, nullptr); }
-};
+// A value record the test owns, released however the test ends.
+using OwnedValue = eval::TempMatrix;
 
 // An evaluated line: its error code and value.
 struct Evaluated {
