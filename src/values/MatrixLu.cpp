@@ -41,6 +41,10 @@ void ComplexBuffer::resize(size_t count) {
 
 void gather(const double* re, const double* im, size_t count, ComplexBuffer& out) {
     out.resize(count);
+    gather(re, im, count, out.data());
+}
+
+void gather(const double* re, const double* im, size_t count, Complex* out) {
     for (size_t i = 0; i < count; ++i) out[i] = Complex(re[i], im[i]);
 }
 

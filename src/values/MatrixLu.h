@@ -1,5 +1,6 @@
 // Complex LU factorisation with partial pivoting (LAPACK zgetrf), shared by
-// the inverse, the determinant and right division. Internal to the library.
+// the inverse, the determinant and right division (its interleaved buffer and
+// copies also serve the complex product). Internal to the library.
 //
 // The record's row-major cells are gathered unchanged into one interleaved
 // column-major buffer, which LAPACK therefore sees as the TRANSPOSE A^T. That
@@ -58,6 +59,8 @@ struct Factors {
 
 // Interleaves the first count cells of re/im into out (resized to count).
 void gather(const double* re, const double* im, size_t count, ComplexBuffer& out);
+// The same into count values at out.
+void gather(const double* re, const double* im, size_t count, Complex* out);
 // Writes count interleaved values back into split arrays.
 void scatter(const Complex* in, size_t count, double* re, double* im);
 

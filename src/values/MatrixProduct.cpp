@@ -1,15 +1,18 @@
 // Matrix product on the split real/imaginary arrays, and right division.
 //
-// The product works on the two real arrays of each operand directly (Eigen
-// maps, handed to BLAS dgemm): (Ar + iAi)(Br + iBi) = ArBr - AiBi + i(ArBi + AiBr),
-// skipping the products of an all-zero imaginary part, so a real product costs
-// one real multiplication and nothing is gathered.
+// When one operand is real (an all-zero imaginary part), the product works on
+// the real arrays directly (Eigen maps, handed to BLAS dgemm): a real product
+// costs one real multiplication, a real times a complex one two, and nothing
+// is gathered. When both are complex, one zgemm on interleaved copies does the
+// work of the four real products ArBr - AiBi + i(ArBi + AiBr) in fewer passes
+// over memory.
 #include "values/MatrixProduct.h"
 
 #include <algorithm>
 #include <complex>
 
 #include <Eigen/Dense>
+#include <cblas.h>
 
 #include "values/MatrixLu.h"
 #include "values/MatrixOperand.h"
@@ -28,31 +31,55 @@ bool allZero(const double* cells, size_t n) {
     return std::all_of(cells, cells + n, [](double x) { return x == 0.0; });
 }
 
+// left <- left * right for two complex operands, through one zgemm on
+// interleaved copies. The copies live in one scratch array that the thread
+// keeps between products (at most three records' worth, ~31 MB): fresh pages
+// for them would cost more than the copying. left's own arrays take the
+// result when they are large enough, so a square product allocates nothing.
+MatrixResult complexProduct(Matrix* left, const Matrix* right) {
+    const size_t rows = left->rows, inner = left->cols, cols = right->cols;
+    thread_local matrix_lu::ComplexBuffer scratch;
+    const size_t need = rows * inner + inner * cols + rows * cols;
+    if (scratch.size() < need) scratch.resize(need);
+    matrix_lu::Complex* a = scratch.data();
+    matrix_lu::Complex* b = a + rows * inner;
+    matrix_lu::Complex* c = b + inner * cols;
+    matrix_lu::gather(left->re, left->im, rows * inner, a);
+    matrix_lu::gather(right->re, right->im, inner * cols, b);
+    const int16_t type = resultType(left, right);
+    if (!matrix_storage::reserve(left, rows * cols)) return MATRIX_OUT_OF_BOUNDS;
+    const matrix_lu::Complex one = 1, zero = 0;
+    cblas_zgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, blasint(rows), blasint(cols), blasint(inner), &one, a,
+                blasint(inner), b, blasint(cols), &zero, c, blasint(cols));
+    matrix_lu::scatter(c, rows * cols, left->re, left->im);
+    left->rows = uint16_t(rows);
+    left->cols = uint16_t(cols);
+    left->type = type;
+    return MATRIX_OK;
+}
+
 }  // namespace
 
 MatrixResult multiply(Matrix* left, const Matrix* right) {
     if (left->cols != right->rows) return MATRIX_INCOMPATIBLE;
     const size_t rows = left->rows, inner = left->cols, cols = right->cols;
     if (!fits(rows, cols)) return MATRIX_OUT_OF_BOUNDS;
+    const bool leftReal = allZero(left->im, rows * inner);
+    const bool rightReal = allZero(right->im, inner * cols);
+    if (!leftReal && !rightReal) return complexProduct(left, right);
+
     matrix_storage::CellBuffer out;
     if (!out.allocate(rows * cols)) return MATRIX_OUT_OF_BOUNDS;
-
     ConstMap ar(left->re, rows, inner), ai(left->im, rows, inner);
     ConstMap br(right->re, inner, cols), bi(right->im, inner, cols);
     Map cr(out.re, rows, cols), ci(out.im, rows, cols);
-    const bool leftReal = allZero(left->im, rows * inner);
-    const bool rightReal = allZero(right->im, inner * cols);
     cr.noalias() = ar * br;
     if (leftReal && rightReal) {
         ci.setZero();
     } else if (leftReal) {
         ci.noalias() = ar * bi;
-    } else if (rightReal) {
-        ci.noalias() = ai * br;
     } else {
-        cr.noalias() -= ai * bi;
-        ci.noalias() = ar * bi;
-        ci.noalias() += ai * br;
+        ci.noalias() = ai * br;
     }
     out.giveTo(left, uint16_t(rows), uint16_t(cols), resultType(left, right));
     return MATRIX_OK;
