@@ -33,6 +33,7 @@ check: deps
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	@scripts/install-deps --bench
 	scripts/run-benchmarks $(BUILD)
 
 # Fuzz targets need clang with libFuzzer (one of the extras); they live in
