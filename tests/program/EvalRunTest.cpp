@@ -106,4 +106,17 @@ TEST_F(EvalRun, StringAndMatrixAnswers) {
     EXPECT_EQ(outcomes[1].re, (std::vector<double>{1, 2, 3, 4}));
 }
 
+// An interrupt is asked for before each line: once it says stop, no later
+// line is committed, and the count says how many were.
+TEST_F(EvalRun, NoLineIsCommittedOnceStopped) {
+    int asked = 0;
+    const int committed = evaluateLines(
+        program, {}, u"1\n2\n3\n4\n", [this](const BlockOutcome& o) { outcomes.push_back(o); },
+        [&asked] { return ++asked > 2; });
+    EXPECT_EQ(committed, 2);
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[1].re, std::vector<double>{2});
+    EXPECT_EQ(program.blockList().count(), 3);
+}
+
 }  // namespace
