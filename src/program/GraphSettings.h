@@ -24,26 +24,12 @@ struct GraphSettings {
     double xOffset = 0;  // pixel column of x = 0
 
     // The settings of a new workspace (the default ranges and their mapping).
-    GraphSettings() { *this = fromFile(WorkspaceSettings{}); }
+    GraphSettings() { takeFrom(WorkspaceSettings{}); }
 
-    static GraphSettings fromFile(const WorkspaceSettings& s) {
-        GraphSettings g(0);
-        g.xGrid = s.xGrid;
-        g.yGrid = s.yGrid;
-        g.alwaysAutoscale = s.alwaysAutoscale;
-        g.squareAspect = s.squareAspect;
-        g.penWidthIndex = s.penWidthIndex;
-        g.defaultXMin = s.defaultXMin;
-        g.defaultXMax = s.defaultXMax;
-        g.defaultYMin = s.defaultYMin;
-        g.defaultYMax = s.defaultYMax;
-        g.yScale = s.yScale;
-        g.xScale = s.xScale;
-        g.yOffset = s.yOffset;
-        g.xOffset = s.xOffset;
-        return g;
-    }
-
-private:
-    explicit GraphSettings(int) {}
+    // Takes each graph field among the first `fieldsRead` fields of the
+    // file's settings (the leading fields a file delivered); the others keep
+    // their values.
+    void takeFrom(const WorkspaceSettings& s, int fieldsRead = wsfield::Count);
+    // Puts every graph field into the file's settings.
+    void putInto(WorkspaceSettings& s) const;
 };

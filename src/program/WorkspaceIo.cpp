@@ -18,24 +18,12 @@ std::vector<uint8_t> Program::encodeWorkspaceFile(bool variablesOnly) const {
     ws.description = description_;
 
     WorkspaceSettings& s = ws.settings;
-    s.xGrid = graph_.xGrid;
-    s.yGrid = graph_.yGrid;
-    s.alwaysAutoscale = graph_.alwaysAutoscale;
-    s.squareAspect = graph_.squareAspect;
-    s.penWidthIndex = graph_.penWidthIndex;
+    graph_.putInto(s);
     s.formatCode = slot0.formatCode;
     s.answerRows = uint16_t(slot0.answerRows);
     s.layoutWord = uint16_t(slot0.layoutWord);
     s.rpnStateA = rpnState_[0];
     s.rpnStateB = rpnState_[1];
-    s.defaultXMin = graph_.defaultXMin;
-    s.defaultXMax = graph_.defaultXMax;
-    s.defaultYMin = graph_.defaultYMin;
-    s.defaultYMax = graph_.defaultYMax;
-    s.yScale = graph_.yScale;
-    s.xScale = graph_.xScale;
-    s.yOffset = graph_.yOffset;
-    s.xOffset = graph_.xOffset;
 
     if (!variablesOnly) {
         ws.functions = functionRecordsOf(functions_);
@@ -103,25 +91,13 @@ void Program::applyLoadedSettings(const WorkspaceRecord& record) {
     // Only the leading fields the file delivered; the others keep their values.
     const WorkspaceSettings& s = record.settings;
     const int n = record.settingsRead;
+    graph_.takeFrom(s, n);
     auto take = [n](int field) { return field < n; };
-    if (take(wsfield::XGrid)) graph_.xGrid = s.xGrid;
-    if (take(wsfield::YGrid)) graph_.yGrid = s.yGrid;
-    if (take(wsfield::AlwaysAutoscale)) graph_.alwaysAutoscale = s.alwaysAutoscale;
-    if (take(wsfield::SquareAspect)) graph_.squareAspect = s.squareAspect;
-    if (take(wsfield::PenWidthIndex)) graph_.penWidthIndex = s.penWidthIndex;
     if (take(wsfield::FormatCode)) slot0.formatCode = s.formatCode;
     if (take(wsfield::AnswerRows)) slot0.answerRows = int16_t(s.answerRows);
     if (take(wsfield::LayoutWord)) slot0.layoutWord = int16_t(s.layoutWord);
     if (take(wsfield::RpnStateA)) rpnState_[0] = s.rpnStateA;
     if (take(wsfield::RpnStateB)) rpnState_[1] = s.rpnStateB;
-    if (take(wsfield::DefaultXMin)) graph_.defaultXMin = s.defaultXMin;
-    if (take(wsfield::DefaultXMax)) graph_.defaultXMax = s.defaultXMax;
-    if (take(wsfield::DefaultYMin)) graph_.defaultYMin = s.defaultYMin;
-    if (take(wsfield::DefaultYMax)) graph_.defaultYMax = s.defaultYMax;
-    if (take(wsfield::YScale)) graph_.yScale = s.yScale;
-    if (take(wsfield::XScale)) graph_.xScale = s.xScale;
-    if (take(wsfield::YOffset)) graph_.yOffset = s.yOffset;
-    if (take(wsfield::XOffset)) graph_.xOffset = s.xOffset;
     // The evaluator rounds as the current slot says, and slot 0 may be it.
     applyFormatSettings();
 }

@@ -1,7 +1,9 @@
 #include "workspace/files/WorkspaceCodec.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <variant>
 
 #include "workspace/files/ByteReader.h"
 #include "workspace/files/ByteWriter.h"
@@ -55,6 +57,22 @@ Header readHeader(ByteReader& in) {
 bool readable(uint16_t version) { return version >= 1 && version <= wsfile::LastReadableVersion; }
 bool letterVariables(uint16_t version) { return version != 5; }
 
+// The settings fields in file order (wsfield names their places).
+using SettingsField = std::variant<double WorkspaceSettings::*, uint16_t WorkspaceSettings::*>;
+using S = WorkspaceSettings;
+constexpr SettingsField SettingsFields[] = {
+    &S::xGrid, &S::yGrid, &S::alwaysAutoscale, &S::squareAspect, &S::penWidthIndex,
+    &S::formatCode, &S::answerRows, &S::layoutWord, &S::rpnStateA, &S::rpnStateB,
+    &S::defaultXMin, &S::defaultXMax, &S::defaultYMin, &S::defaultYMax,
+    &S::yScale, &S::xScale, &S::yOffset, &S::xOffset,
+};
+static_assert(std::size(SettingsFields) == wsfield::Count);
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
 size_t settingsBytes(uint16_t version) {
     return version == 1 ? wsfile::SettingsBytesVersion1 : wsfile::SettingsBytes;
 }
@@ -92,30 +110,14 @@ void readSettings(ByteReader& in, uint16_t version, WorkspaceRecord& out) {
         int16_t v;
         if (whole && (whole = in.i16(v))) field = v, ++count;
     };
-    f64(s.xGrid);
-    f64(s.yGrid);
-    if (version <= 2) s.xGrid = s.yGrid = 0;  // those versions' grids are not taken
-    u16(s.alwaysAutoscale);
-    u16(s.squareAspect);
-    u16(s.penWidthIndex);
-    u16(s.formatCode);
-    u16(s.answerRows);
-    u16(s.layoutWord);
-    u16(s.rpnStateA);
-    u16(s.rpnStateB);
-    f64(s.defaultXMin);
-    f64(s.defaultXMax);
-    f64(s.defaultYMin);
-    f64(s.defaultYMax);
-    f64(s.yScale);
-    f64(s.xScale);
-    if (version == 1) {
-        offset16(s.yOffset);
-        offset16(s.xOffset);
-    } else {
-        f64(s.yOffset);
-        f64(s.xOffset);
+    for (int field = 0; field < wsfield::Count; ++field) {
+        // Version 1 keeps the pixel offsets as 16-bit integers.
+        const bool offset = version == 1 && field >= wsfield::YOffset;
+        std::visit(Overloaded{[&](double S::*m) { offset ? offset16(s.*m) : f64(s.*m); },
+                              [&](uint16_t S::*m) { u16(s.*m); }},
+                   SettingsFields[field]);
     }
+    if (version <= 2) s.xGrid = s.yGrid = 0;  // those versions' grids are not taken
     s.answerRows = std::min<uint16_t>(s.answerRows, 3);
     s.layoutWord = 1;
     // The pens exist for widths 0 to 2 only.
@@ -338,24 +340,8 @@ std::vector<uint8_t> encodeWorkspace(const WorkspaceRecord& ws, std::span<const 
     w.u16(0);
 
     const WorkspaceSettings& s = ws.settings;
-    w.f64(s.xGrid);
-    w.f64(s.yGrid);
-    w.u16(s.alwaysAutoscale);
-    w.u16(s.squareAspect);
-    w.u16(s.penWidthIndex);
-    w.u16(s.formatCode);
-    w.u16(s.answerRows);
-    w.u16(s.layoutWord);
-    w.u16(s.rpnStateA);
-    w.u16(s.rpnStateB);
-    w.f64(s.defaultXMin);
-    w.f64(s.defaultXMax);
-    w.f64(s.defaultYMin);
-    w.f64(s.defaultYMax);
-    w.f64(s.yScale);
-    w.f64(s.xScale);
-    w.f64(s.yOffset);
-    w.f64(s.xOffset);
+    for (const SettingsField& field : SettingsFields)
+        std::visit(Overloaded{[&](double S::*m) { w.f64(s.*m); }, [&](uint16_t S::*m) { w.u16(s.*m); }}, field);
 
     // Cut to what the reader keeps, so a written file always reads back whole.
     variables = variables.first(std::min(variables.size(), wsfile::SavedVariables));
