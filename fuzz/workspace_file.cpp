@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     auto description = decodeDescription(bytes);
     require(!description || description->size() <= wsfile::DescriptionChars);
-    std::vector<BlockRecord> module;
-    decodeBlockSection(bytes, module);
-    checkBlocks(module, wsfile::FileBlocks);
+    std::vector<BlockRecord> functionBlocks;
+    decodeBlockSection(bytes, functionBlocks);
+    checkBlocks(functionBlocks, wsfile::FileBlocks);
     return 0;
 }

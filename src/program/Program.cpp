@@ -89,7 +89,7 @@ void Program::copyAnswerToClipboard(int i, bool degrees) {
 void Program::compactVariables() {
     // A loaded workspace function's tokens name global variables by index;
     // after the renumbering they would name others.
-    unloadAllModules();
+    unloadAllFunctions();
     std::vector<Block*> blocks;
     for (auto& b : list_.blocks) blocks.push_back(b.get());
     for (int k = 0; k < FunctionBlockTable::Slots; ++k) blocks.push_back(functions_.at(k));
@@ -108,7 +108,7 @@ void Program::clearBlocks() {
 }
 
 void Program::clearAll() {
-    unloadAllModules();
+    unloadAllFunctions();
     clearBlocks();
     compactVariables();
     shrinkStack(interp_);

@@ -299,8 +299,8 @@ private:
     void applyLoadedWorkspace(WorkspaceRecord& record, bool preferLocal);
     void applyLoadedSettings(const WorkspaceRecord& record);
     bool finishOpen(bool loaded, int32_t options, std::u16string_view currentPath);
-    void unloadAllModules();
-    void unloadModuleForPath(std::u16string_view path);
+    void unloadAllFunctions();
+    void unloadFunctionForPath(std::u16string_view path);
 
     HeadlessUi ownUi_;
     PlainEditLine ownEditLine_;
@@ -310,7 +310,9 @@ private:
     ListMetrics* metrics_;
 
     // ScriptContext: what the script engine reaches of this state.
-    ModuleSource moduleSource() const override { return ModuleSource{files_, scriptDirectory_}; }
+    WorkspaceFunctionSource functionSource() const override {
+        return WorkspaceFunctionSource{files_, scriptDirectory_};
+    }
     bool& scriptAbortFlag() override { return scriptAborted_; }
 
     // Last member: it refers to the others and goes first at destruction.

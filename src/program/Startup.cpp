@@ -24,8 +24,8 @@ bool endsWithSuw(const std::filesystem::path& path) {
 
 }  // namespace
 
-void Program::unloadAllModules() { scripts_.unloadAllModules(); }
-void Program::unloadModuleForPath(std::u16string_view path) { scripts_.unloadModuleForPath(path); }
+void Program::unloadAllFunctions() { scripts_.unloadAllFunctions(); }
+void Program::unloadFunctionForPath(std::u16string_view path) { scripts_.unloadFunctionForPath(path); }
 
 std::u16string Program::defaultWorkspacePath() const { return files_.programDirectory() + u"default.suw"; }
 std::u16string Program::startupWorkspacePath() const { return files_.programDirectory() + u"startup.suw"; }
@@ -85,7 +85,7 @@ bool Program::saveWorkspaceAs(std::u16string_view path) {
         return false;
     }
     setCurrentWorkspacePath(path);
-    unloadModuleForPath(path);
+    unloadFunctionForPath(path);
     return true;
 }
 

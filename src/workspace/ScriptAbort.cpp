@@ -10,11 +10,11 @@ constexpr std::u16string_view OnLine = u" aborted on line ";
 constexpr std::u16string_view Because = u" because the screen was tapped";
 }  // namespace
 
-std::u16string abortMessage(const char16_t* moduleName, int blockIndex) {
+std::u16string abortMessage(const char16_t* functionName, int blockIndex) {
     std::u16string text;
-    if (moduleName) {
+    if (functionName) {
         text += u'"';
-        text += moduleName;
+        text += functionName;
         text += u'"';
     } else {
         text += MainRun;
@@ -25,6 +25,6 @@ std::u16string abortMessage(const char16_t* moduleName, int blockIndex) {
     return text;
 }
 
-void showAbortMessage(Ui& ui, const char16_t* moduleName, int blockIndex) {
-    ui.messageBox(abortMessage(moduleName, blockIndex), AbortCaption, UiIcon::None, UiButtons::Ok);
+void showAbortMessage(Ui& ui, const char16_t* functionName, int blockIndex) {
+    ui.messageBox(abortMessage(functionName, blockIndex), AbortCaption, UiIcon::None, UiButtons::Ok);
 }

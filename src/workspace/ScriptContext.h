@@ -2,7 +2,7 @@
 // engine: the parts of the program state they work on. The layer above (the
 // Program) implements it; it outlives the ScriptEngine that holds it.
 #pragma once
-#include "workspace/Module.h"
+#include "workspace/WorkspaceFunction.h"
 
 struct BlockList;
 class Ui;
@@ -17,9 +17,9 @@ public:
     // The screen polls, the wait cursor and the messages; asked for each
     // time, as it may be replaced between runs.
     virtual Ui& ui() = 0;
-    // Where a called module's file is read: the device files and the script
+    // Where a called function's file is read: the device files and the script
     // directory of this moment.
-    virtual ModuleSource moduleSource() const = 0;
+    virtual WorkspaceFunctionSource functionSource() const = 0;
     // The script-abort flag (a tap, or an error inside a call, stops every
     // enclosing run). Its storage lives as long as the context, so a run may
     // hold it by reference and read it after every block.

@@ -8,7 +8,7 @@
 #include "language/Statements.h"
 #include "workspace/BlockList.h"
 #include "workspace/Jumps.h"
-#include "workspace/ModuleNaming.h"
+#include "workspace/WorkspaceFunctionNaming.h"
 #include "workspace/ScriptAbort.h"
 
 namespace {
@@ -53,20 +53,20 @@ struct SavedRunState {
 };
 
 // One call's local value records, made active for the call's duration: the
-// module becomes the active local table with these values, and the table and
+// function becomes the active local table with these values, and the table and
 // values that were active before (an enclosing call, possibly of the same
-// module) come back afterwards.
+// function) come back afterwards.
 class CallLocals {
 public:
-    CallLocals(Interpreter& in, Module& module)
-        : in_(in), module_(module), previousTable_(in.locals), previousValues_(module.locals.values),
-          count_(module.valueSlots()), values_(new Matrix[count_]()) {
-        module.locals.values = values_.get();
-        in.locals = &module.locals;
+    CallLocals(Interpreter& in, WorkspaceFunction& function)
+        : in_(in), function_(function), previousTable_(in.locals), previousValues_(function.locals.values),
+          count_(function.valueSlots()), values_(new Matrix[count_]()) {
+        function.locals.values = values_.get();
+        in.locals = &function.locals;
     }
     ~CallLocals() {
         for (size_t i = 0; i < count_; ++i) copyMatMatrix(&values_[i], nullptr);
-        module_.locals.values = previousValues_;
+        function_.locals.values = previousValues_;
         in_.locals = previousTable_;
     }
     CallLocals(const CallLocals&) = delete;
@@ -77,7 +77,7 @@ public:
 
 private:
     Interpreter& in_;
-    Module& module_;
+    WorkspaceFunction& function_;
     LocalTable* previousTable_;
     Matrix* previousValues_;
     size_t count_;
@@ -89,13 +89,14 @@ bool isEmpty(const Matrix& m) { return m.type == MATRIX_EMPTY || m.capacity == 0
 // Arguments into the call's locals: argument i goes to the slot FUNC mapped
 // it to (slot i is then made 0 when still empty), or else into slot i when
 // that is still empty. The values are moved, not copied.
-void passArguments(Interpreter& in, const Module& module, CallLocals& locals, uint16_t firstArg, int argCount) {
-    for (int i = 0; i < argCount && i < Module::Parameters; ++i) {
+void passArguments(Interpreter& in, const WorkspaceFunction& function, CallLocals& locals, uint16_t firstArg,
+                   int argCount) {
+    for (int i = 0; i < argCount && i < WorkspaceFunction::Parameters; ++i) {
         const size_t source = size_t(firstArg) + size_t(i);
         if (source >= size_t(Interpreter::StackSlots)) break;
         Matrix& argument = in.stack[source];
-        const int8_t mapped = module.paramMap[size_t(i)];
-        if (mapped != Module::NoMapping) {
+        const int8_t mapped = function.paramMap[size_t(i)];
+        if (mapped != WorkspaceFunction::NoMapping) {
             if (mapped < 0 || size_t(mapped) >= locals.count()) continue;
             Matrix& target = locals.slot(size_t(mapped));
             if (&target != &argument) moveMatrix(&target, &argument);
@@ -124,11 +125,11 @@ struct CallNesting {
     CallNesting& operator=(const CallNesting&) = delete;
 };
 
-// Marks a module as running (never evicted) for the length of one call.
+// Marks a function as running (never evicted) for the length of one call.
 struct InUse {
-    Module& module;
-    explicit InUse(Module& m) : module(m) { ++module.inUse; }
-    ~InUse() { --module.inUse; }
+    WorkspaceFunction& function;
+    explicit InUse(WorkspaceFunction& m) : function(m) { ++function.inUse; }
+    ~InUse() { --function.inUse; }
     InUse(const InUse&) = delete;
     InUse& operator=(const InUse&) = delete;
 };
@@ -200,35 +201,35 @@ bool ScriptEngine::callDegrees() const {
     return b && blockDegrees(*b);
 }
 
-std::shared_ptr<Module> ScriptEngine::moduleFor(std::u16string_view name, ErrorCode& error) {
+std::shared_ptr<WorkspaceFunction> ScriptEngine::functionFor(std::u16string_view name, ErrorCode& error) {
     error = err::None;
-    const int found = modules_.find(name);
-    if (found >= 0) return modules_.at(found);
+    const int found = functions_.find(name);
+    if (found >= 0) return functions_.at(found);
 
     int slot = -1;
-    if (modules_.full()) {
-        slot = modules_.firstIdle();
+    if (functions_.full()) {
+        slot = functions_.firstIdle();
         if (slot < 0) {
             error = err::CantLoadScript;
             return nullptr;
         }
     }
-    auto module = std::make_shared<Module>();
+    auto function = std::make_shared<WorkspaceFunction>();
     Interpreter& in = context_.interpreter();
-    const ErrorCode pairing = loadModule(in, context_.moduleSource(), *module, name);
+    const ErrorCode pairing = loadWorkspaceFunction(in, context_.functionSource(), *function, name);
     // A replacement whose file is gone or empty is reported like any other
-    // module that cannot be loaded (57), and its slot is given up.
-    if (module->blocks.empty()) {
-        if (slot >= 0) modules_.remove(slot);
+    // function that cannot be loaded (57), and its slot is given up.
+    if (function->blocks.empty()) {
+        if (slot >= 0) functions_.remove(slot);
         error = err::CantLoadScript;
         return nullptr;
     }
     if (pairing) showError(context_.ui(), *in.host, pairing);
     if (slot >= 0)
-        modules_.replace(slot, module);
+        functions_.replace(slot, function);
     else
-        modules_.append(module);
-    return module;
+        functions_.append(function);
+    return function;
 }
 
 ErrorCode ScriptEngine::callWorkspace(const char16_t* name, uint16_t firstArg, int argCount, Matrix* result,
@@ -240,26 +241,26 @@ ErrorCode ScriptEngine::callWorkspace(const char16_t* name, uint16_t firstArg, i
     // it after its first block and give a wrong value.
     if (callDepth_ == 0 && runningBlock_ < 0) context_.scriptAbortFlag() = false;
     try {
-        const std::u16string_view called = std::u16string_view(name).substr(0, Module::NameChars);
+        const std::u16string_view called = std::u16string_view(name).substr(0, WorkspaceFunction::NameChars);
         ErrorCode error = err::None;
-        const std::shared_ptr<Module> module = moduleFor(called, error);
-        if (!module) return error;
+        const std::shared_ptr<WorkspaceFunction> function = functionFor(called, error);
+        if (!function) return error;
 
         Interpreter& in = context_.interpreter();
         CallNesting nesting(callDepth_, argCount_, argCount);
         ErrorCode outcome;
         {
-            CallLocals locals(in, *module);
-            passArguments(in, *module, locals, firstArg, argCount);
+            CallLocals locals(in, *function);
+            passArguments(in, *function, locals, firstArg, argCount);
             beginWaitCursor();
             {
                 SavedRunState saved(in);
                 in.roundResults = false;
                 in.loopFlag = false;
                 const bool degrees = callDegrees();
-                InUse running(*module);
+                InUse running(*function);
                 in.returnHolder = result;
-                outcome = runModule(*module, graphMode, degrees);
+                outcome = runFunction(*function, graphMode, degrees);
             }
             endWaitCursor();
         }
@@ -269,9 +270,9 @@ ErrorCode ScriptEngine::callWorkspace(const char16_t* name, uint16_t firstArg, i
     }
 }
 
-ErrorCode ScriptEngine::runModule(Module& module, bool graphMode, bool degrees) {
+ErrorCode ScriptEngine::runFunction(WorkspaceFunction& function, bool graphMode, bool degrees) {
     Interpreter& in = context_.interpreter();
-    const int count = module.blockCount();
+    const int count = function.blockCount();
     ErrorCode error = err::None;
     int graphResult = 0;
     PollCounter poll;
@@ -282,10 +283,10 @@ ErrorCode ScriptEngine::runModule(Module& module, bool graphMode, bool degrees) 
             in.nextBlock = -1;
             setAborted();
             endWaitCursor();
-            showAbortMessage(context_.ui(), module.name.c_str(), index);
+            showAbortMessage(context_.ui(), function.name.c_str(), index);
             break;
         }
-        Block& block = *module.blocks[size_t(index)];
+        Block& block = *function.blocks[size_t(index)];
         if (graphMode) {
             graphResult |= evaluateBlockForGraph(in, block, graph_.sampleContext, graph_.plotRecords,
                                                  graph_.plotRecordCount, degrees);
@@ -309,8 +310,8 @@ ErrorCode ScriptEngine::runModule(Module& module, bool graphMode, bool degrees) 
     return graphMode ? ErrorCode(graphResult) : error;
 }
 
-void ScriptEngine::unloadAllModules() { modules_.clear(); }
+void ScriptEngine::unloadAllFunctions() { functions_.clear(); }
 
-void ScriptEngine::unloadModuleForPath(std::u16string_view path) {
-    modules_.removeNamed(moduleNameOfPath(path));
+void ScriptEngine::unloadFunctionForPath(std::u16string_view path) {
+    functions_.removeNamed(functionNameOfPath(path));
 }

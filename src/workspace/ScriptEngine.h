@@ -1,4 +1,4 @@
-// Script runs of the block list and the workspace functions (modules) they
+// Script runs of the block list and the workspace functions they
 // may call. One per program state, which owns it, reaches it through a
 // ScriptContext and answers the language's workspace calls through it.
 //
@@ -26,13 +26,13 @@
 #include "language/ErrorCode.h"
 #include "language/Interpreter.h"
 #include "values/Matrix.h"
-#include "workspace/Module.h"
-#include "workspace/ModuleTable.h"
+#include "workspace/WorkspaceFunction.h"
+#include "workspace/WorkspaceFunctionTable.h"
 #include "workspace/ScriptContext.h"
 #include "workspace/ScriptWaitCursor.h"
 
 // What a workspace call made while a block is being graphed hands to the
-// graph pass of the module's blocks. The graph sampling sets it before it
+// graph pass of the function's blocks. The graph sampling sets it before it
 // evaluates graphed blocks; plotRecordCount points at its live count of plot
 // records (a call stops once 20 or more exist). Unset, graph-mode calls run
 // with no context and no record limit.
@@ -68,9 +68,9 @@ public:
 
     // Calls workspace function `name` (cut to 19 characters) with the
     // argCount values in stack slots firstArg.. (moved into the call's
-    // locals; the evaluator has refused more than 6). Loads the module on
+    // locals; the evaluator has refused more than 6). Loads the function on
     // first use (evicting the first idle one when 20 are loaded). Returns 0,
-    // 57 when the file cannot be loaded or every module is in use, 13 when
+    // 57 when the file cannot be loaded or every function is in use, 13 when
     // calls nest deeper than MaxCallDepth, or the first error of a block
     // (which also sets the abort flag). In graph mode the blocks get their
     // graph pass instead, and the OR of its results is returned. The value
@@ -81,15 +81,15 @@ public:
     // The argument count of the innermost running call (FUNC); 0 outside one.
     int functionArgumentCount() const { return argCount_; }
 
-    // Frees every module (Clear All, Clear Variables, Reset Workspace, load).
-    void unloadAllModules();
-    // Frees the module called by the file name of `path` (after the last
+    // Frees every function (Clear All, Clear Variables, Reset Workspace, load).
+    void unloadAllFunctions();
+    // Frees the function called by the file name of `path` (after the last
     // "\", without its extension), so the next call reads the saved file.
-    void unloadModuleForPath(std::u16string_view path);
+    void unloadFunctionForPath(std::u16string_view path);
 
-    // The loaded modules, for the Variables/Scripts dialog and tests.
-    const ModuleTable& modules() const { return modules_; }
-    int findModule(std::u16string_view name) const { return modules_.find(name); }
+    // The loaded functions, for the Variables/Scripts dialog and tests.
+    const WorkspaceFunctionTable& functions() const { return functions_; }
+    int findFunction(std::u16string_view name) const { return functions_.find(name); }
 
     // The wait cursor's nesting (shared by runs and calls).
     void beginWaitCursor();
@@ -99,14 +99,14 @@ public:
     void setGraphContext(const ScriptGraphContext& context) { graph_ = context; }
 
 private:
-    std::shared_ptr<Module> moduleFor(std::u16string_view name, ErrorCode& error);
-    ErrorCode runModule(Module& module, bool graphMode, bool degrees);
+    std::shared_ptr<WorkspaceFunction> functionFor(std::u16string_view name, ErrorCode& error);
+    ErrorCode runFunction(WorkspaceFunction& function, bool graphMode, bool degrees);
     bool callDegrees() const;
     bool aborted() const;
     void setAborted();
 
     ScriptContext& context_;
-    ModuleTable modules_;
+    WorkspaceFunctionTable functions_;
     ScriptWaitCursor waitCursor_;
     ScriptGraphContext graph_;
     int argCount_ = 0;

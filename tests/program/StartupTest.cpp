@@ -221,28 +221,28 @@ void writeFunction(TempRoot& root, const std::string& name, int factor) {
     root.write("My Documents/" + name + ".suw", f.bytes());
 }
 
-TEST_F(Startup, CommandsThatInvalidateModulesUnloadThem) {
+TEST_F(Startup, CommandsThatInvalidateFunctionsUnloadThem) {
     writeFunction(root, "Triple", 3);
     type(u"Triple(2)");
     ASSERT_EQ(block(0).answer->re[0], 6.0);
-    ASSERT_EQ(program.scripts().findModule(u"Triple"), 0);
+    ASSERT_EQ(program.scripts().findFunction(u"Triple"), 0);
 
     // Saving over the function's file drops it, so the next call reads it.
     EXPECT_TRUE(program.saveWorkspaceAs(u"\\My Documents\\Other.suw"));
-    EXPECT_EQ(program.scripts().findModule(u"Triple"), 0);
+    EXPECT_EQ(program.scripts().findFunction(u"Triple"), 0);
     EXPECT_TRUE(program.saveWorkspaceAs(u"\\My Documents\\Triple.suw"));
-    EXPECT_EQ(program.scripts().findModule(u"Triple"), -1);
+    EXPECT_EQ(program.scripts().findFunction(u"Triple"), -1);
 
     writeFunction(root, "Triple", 3);
     program.evaluateAllBlocks();
-    ASSERT_EQ(program.scripts().findModule(u"Triple"), 0);
+    ASSERT_EQ(program.scripts().findFunction(u"Triple"), 0);
     program.compactVariables();  // "Clear Variables"
-    EXPECT_EQ(program.scripts().findModule(u"Triple"), -1);
+    EXPECT_EQ(program.scripts().findFunction(u"Triple"), -1);
 
     program.evaluateAllBlocks();
-    ASSERT_EQ(program.scripts().findModule(u"Triple"), 0);
+    ASSERT_EQ(program.scripts().findFunction(u"Triple"), 0);
     program.clearAll();
-    EXPECT_EQ(program.scripts().findModule(u"Triple"), -1);
+    EXPECT_EQ(program.scripts().findFunction(u"Triple"), -1);
 }
 
 TEST_F(Startup, ChoosingTheScriptDirectory) {

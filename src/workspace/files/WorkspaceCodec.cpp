@@ -311,8 +311,8 @@ WorkspaceRead decodeBlockSection(std::span<const uint8_t> bytes, std::vector<Blo
     in.seek(variableSection(h));
     readVariables(in, h.version, nullptr);
     readBlocks(in, nullptr, 0, false);
-    // The cap of 101 is the main list's; a module takes every block its signed
-    // 16-bit block count can hold.
+    // The cap of 101 is the main list's; a workspace function takes every block its
+    // signed 16-bit block count can hold.
     readBlocks(in, &out, size_t(std::numeric_limits<int16_t>::max()), true);
     dropEmptyTexts(out);
     return versionResult(h.version);

@@ -74,8 +74,8 @@ std::optional<std::u16string> decodeDescription(std::string_view bytes);
 // The block section alone, for a workspace function: the variables and
 // function blocks are read past. Blocks as for an ordinary load, except that
 // every block of the file is delivered (not only 101; at most 32767, the
-// module's count) and a file with no blocks delivers none. Codes as
-// decodeWorkspace.
+// count a workspace function holds) and a file with no blocks delivers none.
+// Codes as decodeWorkspace.
 WorkspaceRead decodeBlockSection(std::span<const uint8_t> bytes, std::vector<BlockRecord>& out);
 WorkspaceRead decodeBlockSection(std::string_view bytes, std::vector<BlockRecord>& out);
 

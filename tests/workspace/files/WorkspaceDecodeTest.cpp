@@ -261,7 +261,7 @@ TEST(WorkspaceDecode, BlockSectionOfEveryVersion) {
     }
 }
 
-TEST(WorkspaceDecode, NoBlocksGivesOneEmptyBlockButAnEmptyModule) {
+TEST(WorkspaceDecode, NoBlocksGivesOneEmptyBlockButAnEmptyFunction) {
     WorkspaceRecord ws;
     FileBuilder b;
     b.header(5, 1, 0, 0, u"");
@@ -269,9 +269,9 @@ TEST(WorkspaceDecode, NoBlocksGivesOneEmptyBlockButAnEmptyModule) {
     b.u16(0).u16(0).u16(0);  // no variables, functions or blocks (a variables-only save)
     EXPECT_EQ(decodeWorkspace(b.bytes, {}, ws), WorkspaceRead::Loaded);
     EXPECT_EQ(ws.blocks, std::vector<BlockRecord>{BlockRecord{}});
-    std::vector<BlockRecord> module;
-    EXPECT_EQ(decodeBlockSection(b.bytes, module), WorkspaceRead::Loaded);
-    EXPECT_TRUE(module.empty());
+    std::vector<BlockRecord> functionBlocks;
+    EXPECT_EQ(decodeBlockSection(b.bytes, functionBlocks), WorkspaceRead::Loaded);
+    EXPECT_TRUE(functionBlocks.empty());
 }
 
 TEST(WorkspaceDecode, OutOfRangeSettingsAreTakenAsTheProgramHoldsThem) {

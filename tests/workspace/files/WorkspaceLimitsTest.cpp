@@ -20,7 +20,7 @@ FileBuilder startV5(std::u16string_view description = u"") {
     return sample::settings(b, 5);
 }
 
-TEST(WorkspaceLimits, AFileWith150BlocksLoads101IntoTheListAndAllIntoAModule) {
+TEST(WorkspaceLimits, AFileWith150BlocksLoads101IntoTheListAndAllIntoAFunction) {
     FileBuilder b = startV5();
     b.u16(0).u16(0).u16(150);
     for (int i = 0; i < 150; ++i) b.block(num16(i).c_str(), nullptr, 0);
@@ -28,10 +28,10 @@ TEST(WorkspaceLimits, AFileWith150BlocksLoads101IntoTheListAndAllIntoAModule) {
     EXPECT_EQ(decodeWorkspace(b.bytes, {}, ws), WorkspaceRead::Loaded);
     ASSERT_EQ(ws.blocks.size(), 101u);
     EXPECT_EQ(ws.blocks[100].text, u"100");
-    std::vector<BlockRecord> module;
-    EXPECT_EQ(decodeBlockSection(b.bytes, module), WorkspaceRead::Loaded);
-    ASSERT_EQ(module.size(), 150u);
-    EXPECT_EQ(module[149].text, u"149");
+    std::vector<BlockRecord> functionBlocks;
+    EXPECT_EQ(decodeBlockSection(b.bytes, functionBlocks), WorkspaceRead::Loaded);
+    ASSERT_EQ(functionBlocks.size(), 150u);
+    EXPECT_EQ(functionBlocks[149].text, u"149");
 }
 
 TEST(WorkspaceLimits, FunctionsPastThirtyAreReadPast) {
@@ -189,9 +189,9 @@ TEST(WorkspaceLimits, EveryCutOfAValidFileDecodesAPrefix) {
                 decodeWorkspace(bytes, {which, 3, u"c"}, ws);
                 ASSERT_LE(ws.variables.size(), 3u);
             }
-            std::vector<BlockRecord> module;
-            decodeBlockSection(bytes, module);
-            ASSERT_LE(module.size(), 2u);
+            std::vector<BlockRecord> functionBlocks;
+            decodeBlockSection(bytes, functionBlocks);
+            ASSERT_LE(functionBlocks.size(), 2u);
             decodeDescription(bytes);
         }
     }

@@ -1,14 +1,14 @@
 // A workspace function: a workspace file of the script directory loaded as a
 // compiled, text-less copy of its block list with its own local names.
 //
-// The module doubles as the local-variable table while it is being loaded or
+// The function doubles as the local-variable table while it is being loaded or
 // run (`locals`): slots 0-5 are x y z a b c, slot 6+k the k-th declared
 // name. A call gives `locals.values` its own array of 6 + localCount()
 // records for its duration (ScriptEngine).
 //
 // Owns its blocks (tokens only: text and name are released once compiled)
-// and its local names. A module whose file could not be read or held no
-// block has no blocks; such a module is never kept.
+// and its local names. A function whose file could not be read or held no
+// block has no blocks; such a function is never kept.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -22,21 +22,21 @@
 #include "platform/DeviceFileSystem.h"
 #include "workspace/Block.h"
 
-struct Module {
+struct WorkspaceFunction {
     static constexpr size_t NameChars = 19;    // a called name is cut to this
     static constexpr int Parameters = LanguageHost::MaxWorkspaceArguments;
     static constexpr int8_t NoMapping = 100;   // paramMap: argument i goes to slot i
     static constexpr int LetterSlots = var::LocalLetters;  // x y z a b c
 
-    std::u16string name;                              // moduleName
-    std::vector<std::unique_ptr<Block>> blocks;       // moduleBlocks
+    std::u16string name;
+    std::vector<std::unique_ptr<Block>> blocks;
     int16_t inUse = 0;                                // calls of it now running
-    LocalTable locals;                                // localNames (+ the running call's values)
+    LocalTable locals;                                // local names (+ the running call's values)
     std::array<int8_t, Parameters> paramMap{};        // argument i -> local slot
 
-    Module() { paramMap.fill(NoMapping); }
-    Module(const Module&) = delete;
-    Module& operator=(const Module&) = delete;
+    WorkspaceFunction() { paramMap.fill(NoMapping); }
+    WorkspaceFunction(const WorkspaceFunction&) = delete;
+    WorkspaceFunction& operator=(const WorkspaceFunction&) = delete;
 
     int16_t blockCount() const { return int16_t(blocks.size()); }
     int16_t localCount() const { return int16_t(locals.names.size()); }
@@ -44,24 +44,25 @@ struct Module {
     size_t valueSlots() const { return size_t(LetterSlots) + locals.names.size(); }
 };
 
-// Where loadModule finds the file: `scriptDirectory` + name + ".suw" in `files`.
-struct ModuleSource {
+// Where loadWorkspaceFunction finds the file: `scriptDirectory` + name + ".suw" in `files`.
+struct WorkspaceFunctionSource {
     const DeviceFileSystem& files;
     std::u16string_view scriptDirectory;
 };
 
-// Fills `module` (made fresh: no blocks, no locals, no mapping) from the
+// Fills `function` (made fresh: no blocks, no locals, no mapping) from the
 // workspace file `name` (cut to 19 characters). Each block is compiled with
-// the module as the active local table, so names declared by LOCAL or FUNC
+// the function as the active local table, so names declared by LOCAL or FUNC
 // in earlier blocks compile as locals; the declarations of each block are
-// collected right after it is compiled (ModuleDeclarations.h); then the
+// collected right after it is compiled (WorkspaceFunctionDeclarations.h); then the
 // statements are paired. The Interpreter's active local table is the same
 // afterwards as before.
 //
 // A missing or unreadable file, a refused version or a file without blocks
-// leave the module without blocks. Returns the pairing code (0, 15 or 13)
+// leave the function without blocks. Returns the pairing code (0, 15 or 13)
 // for the caller's error box.
-ErrorCode loadModule(Interpreter& in, const ModuleSource& source, Module& module, std::u16string_view name);
+ErrorCode loadWorkspaceFunction(Interpreter& in, const WorkspaceFunctionSource& source,
+                                WorkspaceFunction& function, std::u16string_view name);
 
-// Frees every block and the local names; the module is then as made.
-void freeModule(Module& module);
+// Frees every block and the local names; the function is then as made.
+void freeWorkspaceFunction(WorkspaceFunction& function);

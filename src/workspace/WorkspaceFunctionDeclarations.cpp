@@ -1,4 +1,4 @@
-#include "workspace/ModuleDeclarations.h"
+#include "workspace/WorkspaceFunctionDeclarations.h"
 
 #include <array>
 #include <string>
@@ -34,29 +34,29 @@ std::vector<Name> declaredNames(const char16_t* text, bool commaList) {
     return names;
 }
 
-bool isDeclaredLocal(const Module& module, const Name& name) {
-    for (const VariableName& slot : module.locals.names)
+bool isDeclaredLocal(const WorkspaceFunction& function, const Name& name) {
+    for (const VariableName& slot : function.locals.names)
         if (std::u16string_view(slot.data()) == std::u16string_view(name.data())) return true;
     return false;
 }
 
 bool foundAsLocal(int index) { return index >= var::LocalBase && index < var::NotFound; }
 
-void declareLocals(Interpreter& in, Module& module, std::vector<Name>& names, bool letters) {
+void declareLocals(Interpreter& in, WorkspaceFunction& function, std::vector<Name>& names, bool letters) {
     for (Name& n : names) {
-        const bool add = letters ? !isDeclaredLocal(module, n) : !foundAsLocal(findVariable(in, n.data()));
-        if (add) addVariable(in, n.data(), &module.locals);
+        const bool add = letters ? !isDeclaredLocal(function, n) : !foundAsLocal(findVariable(in, n.data()));
+        if (add) addVariable(in, n.data(), &function.locals);
     }
 }
 
-void mapParameters(Interpreter& in, Module& module, const std::vector<Name>& names) {
+void mapParameters(Interpreter& in, WorkspaceFunction& function, const std::vector<Name>& names) {
     for (const Name& n : names) {
         const int index = findVariable(in, n.data());
         if (!foundAsLocal(index)) continue;  // could not be declared (out of memory)
         const int slot = index - var::LocalBase;
         if (slot > INT8_MAX) continue;       // beyond what a map entry holds
-        for (int8_t& entry : module.paramMap)
-            if (entry == Module::NoMapping) {
+        for (int8_t& entry : function.paramMap)
+            if (entry == WorkspaceFunction::NoMapping) {
                 entry = int8_t(slot);
                 break;
             }
@@ -70,10 +70,10 @@ void declareGlobals(Interpreter& in, std::vector<Name>& names) {
 
 }  // namespace
 
-void collectDeclarations(Interpreter& in, Module& module, const Token* tokens) {
+void collectDeclarations(Interpreter& in, WorkspaceFunction& function, const Token* tokens) {
     if (!tokens || tokens[0].code == tc::End) return;
     LocalTable* const previous = in.locals;
-    in.locals = &module.locals;
+    in.locals = &function.locals;
     for (const Token* t = tokens + 1; t->code != tc::End; ++t) {
         const TokenCode code = t->code;
         if (code != tc::Local && code != tc::Func && code != tc::Global) continue;
@@ -87,8 +87,8 @@ void collectDeclarations(Interpreter& in, Module& module, const Token* tokens) {
             declareGlobals(in, names);
             continue;
         }
-        declareLocals(in, module, names, letters);
-        if (isFunc) mapParameters(in, module, names);
+        declareLocals(in, function, names, letters);
+        if (isFunc) mapParameters(in, function, names);
     }
     in.locals = previous;
 }

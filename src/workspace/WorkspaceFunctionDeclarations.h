@@ -6,18 +6,18 @@
 // statement is FUNC; otherwise each of its characters is a one-letter name.
 // Empty parts name nothing and are passed over.
 //   LOCAL, FUNC  with a list of names: each name the lookup does not find, or
-//                finds only as a global, becomes a local of the module (cut
+//                finds only as a global, becomes a local of the function (cut
 //                to 10 characters). With a string of letters (LOCAL only):
-//                each letter not yet declared by the module becomes a local.
-//   FUNC         also maps its names, in order, to the module's parameters:
+//                each letter not yet declared by the function becomes a local.
+//   FUNC         also maps its names, in order, to the function's parameters:
 //                the local slot each name now looks up to goes into the first
 //                paramMap entry still unmapped; at most six are mapped.
 //   GLOBAL       each name the lookup does not find is made a global variable.
 #pragma once
 #include "language/Interpreter.h"
 #include "language/Token.h"
-#include "workspace/Module.h"
+#include "workspace/WorkspaceFunction.h"
 
-// Handles the declarations among `tokens` (null: none) with the module as the
+// Handles the declarations among `tokens` (null: none) with the function as the
 // active local table during the lookups; the active table is restored.
-void collectDeclarations(Interpreter& in, Module& module, const Token* tokens);
+void collectDeclarations(Interpreter& in, WorkspaceFunction& function, const Token* tokens);

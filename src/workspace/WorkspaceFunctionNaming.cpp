@@ -1,4 +1,4 @@
-#include "workspace/ModuleNaming.h"
+#include "workspace/WorkspaceFunctionNaming.h"
 
 const char16_t* const NotCallableWarning =
     u"The workspace name contains digits or symbols and so can not be called as a function";
@@ -16,7 +16,7 @@ std::u16string_view fileName(std::u16string_view path) {
 
 }  // namespace
 
-std::u16string moduleNameOfPath(std::u16string_view path) {
+std::u16string functionNameOfPath(std::u16string_view path) {
     const std::u16string_view name = fileName(path);
     return std::u16string(name.substr(0, name.size() > ExtensionChars ? name.size() - ExtensionChars : 0));
 }

@@ -16,8 +16,8 @@ extern const char16_t* const NotCallableCaption;   // "Warning"
 
 // The file name of a device path: the part after the last "\" (the whole
 // path when it has none), without its last four characters (the extension).
-// This is the name a module of that file is called by.
-std::u16string moduleNameOfPath(std::u16string_view path);
+// This is the name a function of that file is called by.
+std::u16string functionNameOfPath(std::u16string_view path);
 
 // True when the name of the file `path` names (the part after the last "\")
 // holds a digit or one of "+,;=[]". Only the file's name is looked at: the

@@ -1,6 +1,6 @@
 // Workspace functions: loading a workspace file of the script directory as a
-// module, calling it with arguments, FUNC/LOCAL/GLOBAL, RETURN, recursion,
-// the module table and its eviction, unloading, taps and errors in a call.
+// function, calling it with arguments, FUNC/LOCAL/GLOBAL, RETURN, recursion,
+// the function table and its eviction, unloading, taps and errors in a call.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +12,7 @@
 #include "program/Program.h"
 #include "support/FakeUi.h"
 #include "support/TempRoot.h"
-#include "workspace/ModuleNaming.h"
+#include "workspace/WorkspaceFunctionNaming.h"
 #include "workspace/ScriptEngine.h"
 #include "workspace/files/SampleFiles.h"
 #include "workspace/files/WorkspaceCodec.h"
@@ -30,7 +30,7 @@ struct CallCase {
     double value;
 };
 
-class ModuleCallTest : public ::testing::Test {
+class WorkspaceFunctionCallTest : public ::testing::Test {
 protected:
     TempRoot root;
     FakeUi ui;
@@ -84,13 +84,14 @@ protected:
         EXPECT_EQ(engine.functionArgumentCount(), 0);
         EXPECT_EQ(engine.waitCursorDepth(), 0);
         EXPECT_EQ(ui.waitDepth, 0);
-        for (int i = 0; i < engine.modules().count(); ++i) EXPECT_EQ(engine.modules().at(i)->inUse, 0) << i;
+        for (int i = 0; i < engine.functions().count(); ++i)
+            EXPECT_EQ(engine.functions().at(i)->inUse, 0) << i;
     }
 };
 
 #define EXPECT_CALLS(...) expectCalls({__VA_ARGS__})
 
-TEST_F(ModuleCallTest, FuncNamesTheParameters) {
+TEST_F(WorkspaceFunctionCallTest, FuncNamesTheParameters) {
     workspace("Area", {u"FUNC(\"w,h\")", u"RETURN(w*h)"});
     workspace("Swap", {u"FUNC(\"b,a\")", u"RETURN(10*a+b+100*x+1000*y)"});
     EXPECT_CALLS({u"Area(3,4)", 0, 12}, {u"Area(3,4)+1", 0, 13}, {u"Area(5)", 0, 0},
@@ -100,18 +101,18 @@ TEST_F(ModuleCallTest, FuncNamesTheParameters) {
     expectNoCallState();
 }
 
-TEST_F(ModuleCallTest, WithoutFuncTheArgumentsGoToXYZABC) {
+TEST_F(WorkspaceFunctionCallTest, WithoutFuncTheArgumentsGoToXYZABC) {
     workspace("Letters", {u"RETURN(x+10*y+100*z+1000*a+10000*b+100000*c)"});
     EXPECT_CALLS({u"Letters(1,2,3,4,5,6)", 0, 654321}, {u"Letters(1,2)", 0, 21}, {u"Letters", 0, 0},
                  {u"Letters(1,2,3,4,5,6,7)", err::WrongParameterCount, 0});
 }
 
-TEST_F(ModuleCallTest, FuncGivesTheArgumentCount) {
+TEST_F(WorkspaceFunctionCallTest, FuncGivesTheArgumentCount) {
     workspace("Count", {u"c=FUNC(\"p,q\")", u"RETURN(10*c+p)"});
     EXPECT_CALLS({u"Count(7,8)", 0, 27}, {u"Count(7)", 0, 17}, {u"Count()", 0, 0});
 }
 
-TEST_F(ModuleCallTest, LocalsHideGlobalsAndGlobalDeclares) {
+TEST_F(WorkspaceFunctionCallTest, LocalsHideGlobalsAndGlobalDeclares) {
     workspace("Loc", {u"LOCAL(\"s\")", u"s=2*x", u"RETURN(s)"});
     workspace("NoLoc", {u"s=2*x", u"RETURN(s)"});
     workspace("Pair", {u"LOCAL(\"uv\")", u"u=x", u"v=y", u"RETURN(10*u+v)"});
@@ -130,20 +131,20 @@ TEST_F(ModuleCallTest, LocalsHideGlobalsAndGlobalDeclares) {
     EXPECT_CALLS({u"Pair(3,4)", 0, 34});
     EXPECT_EQ(findVariable(program.interpreter(), u"u"), var::NotFound);
     EXPECT_EQ(variable(u"a"), 100.0);
-    // gv does not exist until the module declares it, so its block compiles.
+    // gv does not exist until the function declares it, so its block compiles.
     EXPECT_EQ(findVariable(program.interpreter(), u"gv"), var::NotFound);
     EXPECT_CALLS({u"Glob", 0, 1});
     EXPECT_NE(findVariable(program.interpreter(), u"gv"), var::NotFound);
 }
 
-TEST_F(ModuleCallTest, CallsRecurse) {
+TEST_F(WorkspaceFunctionCallTest, CallsRecurse) {
     workspace("Fact", {u"FUNC(\"n\")", u"IF(n)", u"RETURN(n*Fact(n-1))", u"END", u"RETURN(1)"});
     EXPECT_CALLS({u"Fact(0)", 0, 1}, {u"Fact(1)", 0, 1}, {u"Fact(5)", 0, 120}, {u"Fact(10)", 0, 3628800});
     expectNoCallState();
     EXPECT_FALSE(program.scriptAborted());
 }
 
-TEST_F(ModuleCallTest, EndlessRecursionEndsWithStackOverflow) {
+TEST_F(WorkspaceFunctionCallTest, EndlessRecursionEndsWithStackOverflow) {
     workspace("Deep", {u"RETURN(Deep(x+1))"});
     workspace("Bare", {u"Bare"});  // no arguments: nests without growing the stack much
     EXPECT_CALLS({u"Deep(1)", err::StackOverflow, 0}, {u"Bare", err::StackOverflow, 0});
@@ -154,32 +155,32 @@ TEST_F(ModuleCallTest, EndlessRecursionEndsWithStackOverflow) {
     EXPECT_CALLS({u"Area(2,3)", 0, 6});
 }
 
-TEST_F(ModuleCallTest, WithoutReturnTheValueIsZero) {
+TEST_F(WorkspaceFunctionCallTest, WithoutReturnTheValueIsZero) {
     workspace("NoRet", {u"a=5"});
     workspace("Graphing", {u"CONTIFGRAPHING(9)", u"RETURN(1)"});
     EXPECT_CALLS({u"NoRet(1)", 0, 0}, {u"Graphing", 0, 9});
 }
 
-TEST_F(ModuleCallTest, AModuleStaysLoadedUntilUnloaded) {
+TEST_F(WorkspaceFunctionCallTest, AFunctionStaysLoadedUntilUnloaded) {
     workspace("Area", {u"FUNC(\"w,h\")", u"RETURN(w*h)"});
     EXPECT_CALLS({u"Area(3,4)", 0, 12});
     workspace("Area", {u"FUNC(\"w,h\")", u"RETURN(w+h)"});
     EXPECT_CALLS({u"Area(3,4)", 0, 12});
-    engine.unloadModuleForPath(u"\\My Documents\\Other.suw");
+    engine.unloadFunctionForPath(u"\\My Documents\\Other.suw");
     EXPECT_CALLS({u"Area(3,4)", 0, 12});
-    engine.unloadModuleForPath(u"\\My Documents\\Area.suw");
-    EXPECT_EQ(engine.findModule(u"Area"), -1);
+    engine.unloadFunctionForPath(u"\\My Documents\\Area.suw");
+    EXPECT_EQ(engine.findFunction(u"Area"), -1);
     EXPECT_CALLS({u"Area(3,4)", 0, 7});
 
     workspace("Other", {u"RETURN(1)"});
     EXPECT_CALLS({u"Other", 0, 1});
-    EXPECT_EQ(engine.modules().count(), 2);
-    engine.unloadAllModules();
-    EXPECT_EQ(engine.modules().count(), 0);
+    EXPECT_EQ(engine.functions().count(), 2);
+    engine.unloadAllFunctions();
+    EXPECT_EQ(engine.functions().count(), 0);
     EXPECT_CALLS({u"Area(3,4)", 0, 7});
 }
 
-TEST_F(ModuleCallTest, AModuleRunsEveryBlockOfItsFile) {
+TEST_F(WorkspaceFunctionCallTest, AFunctionRunsEveryBlockOfItsFile) {
     // 150 blocks, more than the main list holds; the writer keeps to the
     // list's limit, so the file is built by hand.
     FileBuilder file;
@@ -192,7 +193,7 @@ TEST_F(ModuleCallTest, AModuleRunsEveryBlockOfItsFile) {
     EXPECT_CALLS({u"Long(2)", 0, 150});
 }
 
-TEST_F(ModuleCallTest, UnloadablesFailWith57AndAreNotKept) {
+TEST_F(WorkspaceFunctionCallTest, UnloadablesFailWith57AndAreNotKept) {
     workspace("Gone", {u"RETURN(1)"});
     workspace("Empty", {});
     blocks({u"Gone(1)"});  // compiled while the file exists
@@ -200,40 +201,40 @@ TEST_F(ModuleCallTest, UnloadablesFailWith57AndAreNotKept) {
     program.evaluateAllBlocks();
     EXPECT_EQ(program.blockList().at(0)->state, err::CantLoadScript);
     EXPECT_CALLS({u"Empty", err::CantLoadScript, 0});
-    EXPECT_EQ(engine.modules().count(), 0);
+    EXPECT_EQ(engine.functions().count(), 0);
 }
 
-TEST_F(ModuleCallTest, ALowerCaseNameIsNotAFunction) {
+TEST_F(WorkspaceFunctionCallTest, ALowerCaseNameIsNotAFunction) {
     workspace("lower", {u"RETURN(1)"});
     workspace("Abcdefghijklmnopqrs", {u"RETURN(19)"});
     workspace("Abcdefghijklmnopqrst", {u"RETURN(20)"});
     EXPECT_NE(eval(u"lower(2)").state, 0);
     EXPECT_CALLS({u"Abcdefghijklmnopqrs", 0, 19});
     EXPECT_NE(eval(u"Abcdefghijklmnopqrst").state, 0);
-    EXPECT_EQ(engine.modules().count(), 1);
+    EXPECT_EQ(engine.functions().count(), 1);
 }
 
-TEST_F(ModuleCallTest, TheTwentyFirstModuleReplacesTheFirstIdleOne) {
+TEST_F(WorkspaceFunctionCallTest, TheTwentyFirstFunctionReplacesTheFirstIdleOne) {
     std::vector<std::u16string> names;
     for (char16_t letter = u'a'; letter <= u'u'; ++letter) {
         names.push_back(std::u16string(u"M") + letter);
         workspace(toUtf8(names.back()), {u"RETURN(x+" + fromUtf8(std::to_string(letter - u'a')) + u")"});
     }
     for (int i = 0; i < 20; ++i) EXPECT_CALLS({(names[size_t(i)] + u"(100)").c_str(), 0, 100.0 + i});
-    EXPECT_EQ(engine.modules().count(), 20);
+    EXPECT_EQ(engine.functions().count(), 20);
     EXPECT_CALLS({u"Mu(100)", 0, 120});
-    EXPECT_EQ(engine.modules().count(), 20);
-    EXPECT_EQ(engine.findModule(u"Ma"), -1);
-    EXPECT_EQ(engine.findModule(u"Mu"), 0);
-    EXPECT_EQ(engine.findModule(u"Mb"), 1);
+    EXPECT_EQ(engine.functions().count(), 20);
+    EXPECT_EQ(engine.findFunction(u"Ma"), -1);
+    EXPECT_EQ(engine.findFunction(u"Mu"), 0);
+    EXPECT_EQ(engine.findFunction(u"Mb"), 1);
     // Ma loads again into the first idle slot, which Mu holds now.
     EXPECT_CALLS({u"Ma(100)", 0, 100});
-    EXPECT_EQ(engine.findModule(u"Ma"), 0);
-    EXPECT_EQ(engine.findModule(u"Mu"), -1);
-    EXPECT_EQ(engine.findModule(u"Mb"), 1);
+    EXPECT_EQ(engine.findFunction(u"Ma"), 0);
+    EXPECT_EQ(engine.findFunction(u"Mu"), -1);
+    EXPECT_EQ(engine.findFunction(u"Mb"), 1);
 }
 
-TEST_F(ModuleCallTest, WithAllTwentyRunningAnotherCannotLoad) {
+TEST_F(WorkspaceFunctionCallTest, WithAllTwentyRunningAnotherCannotLoad) {
     // Na calls Nb ... calls Nt, which calls a 21st.
     const std::u16string letters = u"abcdefghijklmnopqrst";
     for (size_t i = 0; i < letters.size(); ++i) {
@@ -243,13 +244,13 @@ TEST_F(ModuleCallTest, WithAllTwentyRunningAnotherCannotLoad) {
     workspace("Zz", {u"RETURN(x+1)"});
     EXPECT_CALLS({u"Na(5)", err::CantLoadScript, 0});
     EXPECT_TRUE(program.scriptAborted());
-    EXPECT_EQ(engine.modules().count(), 20);
+    EXPECT_EQ(engine.functions().count(), 20);
     expectNoCallState();
     EXPECT_CALLS({u"Zz(5)", 0, 6});  // with none running, it replaces Na
-    EXPECT_EQ(engine.findModule(u"Na"), -1);
+    EXPECT_EQ(engine.findFunction(u"Na"), -1);
 }
 
-TEST_F(ModuleCallTest, ErrorsInACallAreItsValueAndAbort) {
+TEST_F(WorkspaceFunctionCallTest, ErrorsInACallAreItsValueAndAbort) {
     Block scratch;
     const uint16_t compileCode = setBlockText(program.interpreter(), scratch, u"(1");
     ASSERT_NE(compileCode, 0);
@@ -270,7 +271,7 @@ TEST_F(ModuleCallTest, ErrorsInACallAreItsValueAndAbort) {
     EXPECT_EQ(program.blockList().at(1)->state, err::MatrixDivisionByZero);
 }
 
-TEST_F(ModuleCallTest, ACallInsideALoopKeepsTheLoopGoing) {
+TEST_F(WorkspaceFunctionCallTest, ACallInsideALoopKeepsTheLoopGoing) {
     workspace("Tri", {u"FUNC(\"v\")", u"LOCAL(\"j\")", u"a=0", u"FOR(\"j\",1,1,v)", u"a=a+j", u"END",
                       u"RETURN(a)"});
     eval(u"k=0");
@@ -282,7 +283,7 @@ TEST_F(ModuleCallTest, ACallInsideALoopKeepsTheLoopGoing) {
     expectNoCallState();
 }
 
-TEST_F(ModuleCallTest, ACallRestoresTheRoundingFlag) {
+TEST_F(WorkspaceFunctionCallTest, ACallRestoresTheRoundingFlag) {
     program.formats().currentSlot().roundResults = true;
     program.applyFormatSettings();
     workspace("Third", {u"RETURN(1/3)"});
@@ -290,8 +291,8 @@ TEST_F(ModuleCallTest, ACallRestoresTheRoundingFlag) {
     EXPECT_TRUE(program.interpreter().roundResults);
 }
 
-TEST_F(ModuleCallTest, ATapStopsTheCallAndEveryRunAroundIt) {
-    // Executed block j (from 1) of the module is line 2 + (j-2) % 3; poll p
+TEST_F(WorkspaceFunctionCallTest, ATapStopsTheCallAndEveryRunAroundIt) {
+    // Executed block j (from 1) of the function is line 2 + (j-2) % 3; poll p
     // comes before executed block 22p.
     workspace("Spin", {u"a=0", u"WHILE(1)", u"a=a+1", u"END"});
     struct Case {
@@ -316,7 +317,7 @@ TEST_F(ModuleCallTest, ATapStopsTheCallAndEveryRunAroundIt) {
     }
 }
 
-TEST_F(ModuleCallTest, ATapInTheFirstOfTwoCallsOfTheFirstBlockStopsTheRun) {
+TEST_F(WorkspaceFunctionCallTest, ATapInTheFirstOfTwoCallsOfTheFirstBlockStopsTheRun) {
     workspace("Count", {u"a=0", u"WHILE(a-30)", u"a=a+1", u"END", u"RETURN(a)"});
     eval(u"t=1");
     ui.boxes.clear();
@@ -330,7 +331,7 @@ TEST_F(ModuleCallTest, ATapInTheFirstOfTwoCallsOfTheFirstBlockStopsTheRun) {
     expectNoCallState();
 }
 
-TEST_F(ModuleCallTest, GraphModeRunsTheGraphPassUpToTheRecordLimit) {
+TEST_F(WorkspaceFunctionCallTest, GraphModeRunsTheGraphPassUpToTheRecordLimit) {
     workspace("Sq", {u"a=x", u"RETURN(a*a)"});
     Interpreter& in = program.interpreter();
     int records = 0;
@@ -352,11 +353,11 @@ TEST_F(ModuleCallTest, GraphModeRunsTheGraphPassUpToTheRecordLimit) {
     expectNoCallState();
 }
 
-TEST(ModuleNaming, NamesWithDigitsOrSymbolsWarn) {
+TEST(WorkspaceFunctionNaming, NamesWithDigitsOrSymbolsWarn) {
     struct Case {
         const char16_t* path;
         bool warns;
-        const char16_t* module;
+        const char16_t* function;
     };
     const Case cases[] = {
         {u"\\My Documents\\Area.suw", false, u"Area"},
@@ -372,7 +373,7 @@ TEST(ModuleNaming, NamesWithDigitsOrSymbolsWarn) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(nameBlocksCalls(c.path), c.warns) << toUtf8(c.path);
-        EXPECT_EQ(moduleNameOfPath(c.path), c.module) << toUtf8(c.path);
+        EXPECT_EQ(functionNameOfPath(c.path), c.function) << toUtf8(c.path);
         FakeUi ui;
         EXPECT_EQ(warnIfNotCallable(ui, c.path), c.warns) << toUtf8(c.path);
         ASSERT_EQ(ui.boxes.size(), c.warns ? 1u : 0u);

@@ -1,20 +1,20 @@
-#include "workspace/Module.h"
+#include "workspace/WorkspaceFunction.h"
 
 #include "workspace/Jumps.h"
-#include "workspace/ModuleDeclarations.h"
 #include "workspace/ScriptDirectory.h"
+#include "workspace/WorkspaceFunctionDeclarations.h"
 #include "workspace/files/WorkspaceCodec.h"
 
 namespace {
 
-// The block records of the module's file; none when it cannot be read.
-std::vector<BlockRecord> readBlockRecords(const ModuleSource& source, std::u16string_view name) {
+// The block records of the function's file; none when it cannot be read.
+std::vector<BlockRecord> readBlockRecords(const WorkspaceFunctionSource& source, std::u16string_view name) {
     std::vector<BlockRecord> records;
     const std::optional<std::string> bytes =
         source.files.readFile(scriptFilePath(source.scriptDirectory, name), wsfile::LargestFileBytes);
     if (!bytes) return records;
     // A version-6 file decodes like a 5 apart from its variables, which a
-    // module does not read: its blocks are taken.
+    // function does not read: its blocks are taken.
     if (decodeBlockSection(*bytes, records) == WorkspaceRead::Refused) records.clear();
     return records;
 }
@@ -31,31 +31,32 @@ struct ActiveLocals {
 
 }  // namespace
 
-void freeModule(Module& module) {
-    module.blocks.clear();
-    module.locals.names.clear();
-    module.locals.values = nullptr;
-    module.paramMap.fill(Module::NoMapping);
-    module.inUse = 0;
+void freeWorkspaceFunction(WorkspaceFunction& function) {
+    function.blocks.clear();
+    function.locals.names.clear();
+    function.locals.values = nullptr;
+    function.paramMap.fill(WorkspaceFunction::NoMapping);
+    function.inUse = 0;
 }
 
-ErrorCode loadModule(Interpreter& in, const ModuleSource& source, Module& module, std::u16string_view name) {
-    freeModule(module);
-    module.name = std::u16string(name.substr(0, Module::NameChars));
+ErrorCode loadWorkspaceFunction(Interpreter& in, const WorkspaceFunctionSource& source,
+                                WorkspaceFunction& function, std::u16string_view name) {
+    freeWorkspaceFunction(function);
+    function.name = std::u16string(name.substr(0, WorkspaceFunction::NameChars));
 
-    const std::vector<BlockRecord> records = readBlockRecords(source, module.name);
+    const std::vector<BlockRecord> records = readBlockRecords(source, function.name);
     if (records.empty()) return err::None;
 
-    ActiveLocals active(in, &module.locals);
-    module.blocks.reserve(records.size());
+    ActiveLocals active(in, &function.locals);
+    function.blocks.reserve(records.size());
     for (const BlockRecord& record : records) {
         auto block = std::make_unique<Block>();
         block->flags = record.flags;
         if (record.text) setBlockText(in, *block, *record.text);
-        collectDeclarations(in, module, block->tokens);
+        collectDeclarations(in, function, block->tokens);
         block->text.reset();
         block->name.reset();
-        module.blocks.push_back(std::move(block));
+        function.blocks.push_back(std::move(block));
     }
-    return prepareJumps(module.blocks);
+    return prepareJumps(function.blocks);
 }
