@@ -15,7 +15,7 @@
 #include "program/EvalRun.h"
 #include "program/Program.h"
 #include "workspace/ExportText.h"
-#include "workspace/Preferences.h"
+#include "workspace/PreferencesState.h"
 #include "workspace/files/WorkspaceRecord.h"
 
 namespace {

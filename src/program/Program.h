@@ -14,8 +14,8 @@
 // until they are wired in.
 //
 // Workspace files (WorkspaceIo.cpp), the start-up, default and current
-// workspaces (Startup.cpp) and the preferences (Preferences.cpp) are the
-// model side of the menu commands: the window only calls them.
+// workspaces (Startup.cpp) and the preferences (ProgramPreferences.cpp) are
+// the model side of the menu commands: the window only calls them.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -39,7 +39,7 @@
 #include "workspace/FixedListMetrics.h"
 #include "workspace/FunctionBlocks.h"
 #include "workspace/PlainEditLine.h"
-#include "workspace/Preferences.h"
+#include "workspace/PreferencesState.h"
 #include "workspace/ScriptContext.h"
 #include "workspace/ScriptEngine.h"
 #include "workspace/UndoRecord.h"
@@ -224,7 +224,7 @@ public:
     // the "not updated" box; an empty choice changes nothing.
     void chooseScriptDirectory(const std::optional<std::u16string>& chosen);
 
-    // ---- Preferences (Preferences.cpp) ----
+    // ---- Preferences (ProgramPreferences.cpp) ----
     // Reads prefs.prf at start-up: RPN mode, the two preset format slots,
     // the current slot, the quick-select Libraries (matched by name against
     // `libraryNames`, the loaded Libraries in order) and the script

@@ -6,7 +6,7 @@
 #include "program/Program.h"
 #include "support/FakeUi.h"
 #include "support/TempRoot.h"
-#include "workspace/Preferences.h"
+#include "workspace/PreferencesState.h"
 #include "workspace/files/ByteWriter.h"
 
 namespace {

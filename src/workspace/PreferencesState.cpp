@@ -1,4 +1,4 @@
-#include "workspace/Preferences.h"
+#include "workspace/PreferencesState.h"
 
 #include <algorithm>
 
