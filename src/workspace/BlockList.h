@@ -60,7 +60,9 @@ struct ListContext {
     bool rpnMode = false;
 };
 
-// 7. The active index; the ANS index becomes i, or -1 when bit 15 of i is set.
+// ---- Indexes and the edit line ----
+
+// The active index; the ANS index becomes i, or -1 when bit 15 of i is set.
 int16_t activeIndex(const BlockList& list);
 inline void setAnsIndex(BlockList& list, int i) {
     list.ansIndex = (i & 0x8000) ? int16_t(-1) : int16_t(i);
@@ -69,35 +71,41 @@ inline void setAnsIndex(BlockList& list, int i) {
 // The edit line shows the active block's text (empty when it has none).
 void showActiveBlock(ListContext& cx);
 
-// 8. "Insert Eqn.": a new empty block before block i, which becomes active.
+// ---- Adding and removing blocks (the Eqn. menu) ----
+
+// "Insert Eqn.": a new empty block before block i, which becomes active.
 // With 100 or more blocks the first block is freed first (at i 0 the new
 // block takes its place). i is clamped into 0..count.
 void insertBlock(ListContext& cx, int i);
-// 9. Frees block 0 (when at least two blocks); the indexes follow.
+// Frees block 0 (when at least two blocks); the indexes follow.
 void dropFirstBlock(ListContext& cx);
-// 10. "Delete Eqn.": frees block i (when at least two blocks).
+// "Delete Eqn.": frees block i (when at least two blocks).
 void deleteBlock(ListContext& cx, int i);
-// 11. "All Above": after a form-2 commit and a Yes to the question, frees
-// blocks 0..i-1. 12. "All Below": likewise frees blocks i+1..count-1.
+// "All Above": after a CommitStore and a Yes to the question, frees
+// blocks 0..i-1. "All Below": likewise frees blocks i+1..count-1.
 void deleteBlocksAbove(ListContext& cx, int i);
 void deleteBlocksBelow(ListContext& cx, int i);
-// 13. "Copy Eqn." / "Paste Eqn." through the held block.
+// Their questions (caption "Sumora").
+extern const char16_t* const DeleteAboveQuestion;
+extern const char16_t* const DeleteBelowQuestion;
+
+// ---- Copy and paste through the held block ----
+
+// "Copy Eqn." / "Paste Eqn.".
 void copyToHeld(const BlockList& list, int i, std::unique_ptr<Block>& held);
 void pasteFromHeld(ListContext& cx, int i, const Block* held);
 
-// 14. Commits the edit line into the active block. Form 0 (EXE) executes it:
-// on the last block a new block is appended and normally becomes active;
-// elsewhere the later blocks are evaluated again. Form 2 stores it in place
-// and evaluates the later blocks. False (nothing done) when no block is
-// active.
+// ---- Committing and evaluating (BlockListCommit.cpp) ----
+
+// Commits the edit line into the active block. CommitExecute (EXE) executes
+// it: on the last block a new block is appended and normally becomes active;
+// elsewhere the later blocks are evaluated again. CommitStore stores it in
+// place and evaluates the later blocks. False (nothing done) when no block
+// is active.
 constexpr int CommitExecute = 0;
 constexpr int CommitStore = 2;
 bool commitEditLine(ListContext& cx, int form);
 
-// 15. Evaluates every block in order (after loading and at start-up); the
+// Evaluates every block in order (after loading and at start-up); the
 // last block becomes active and first visible.
 void evaluateAllBlocks(ListContext& cx);
-
-// The question texts of deleteBlocksAbove/Below (caption "Sumora").
-extern const char16_t* const DeleteAboveQuestion;
-extern const char16_t* const DeleteBelowQuestion;

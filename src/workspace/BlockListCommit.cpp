@@ -35,7 +35,7 @@ void recordUndo(ListContext& cx, int form, const std::u16string& line, bool onLa
     }
 }
 
-// Commit on a block that is not the last (or in form 2): later blocks again.
+// Commit on a block that is not the last (or a CommitStore): later blocks again.
 void evaluateLaterBlocks(ListContext& cx) {
     BlockList& list = cx.list;
     const Block& active = *list.active();
