@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "libraries/LibraryCall.h"
-#include "platform/ModuleLoader.h"
+#include "platform/SharedModule.h"
 #include "sumora_library.h"
 
 constexpr int MaxLibraries = 16;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/DeviceFileSystem.h"
-#include "platform/ModuleLoader.h"
+#include "platform/SharedModule.h"
 #include "platform/Text.h"
 #include "support/TempRoot.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ModuleLoader.h"
+#include "platform/SharedModule.h"
 
 #include <dlfcn.h>
 #include <elf.h>

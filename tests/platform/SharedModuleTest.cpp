@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/DeviceFileSystem.h"
-#include "platform/ModuleLoader.h"
+#include "platform/SharedModule.h"
 #include "support/TempRoot.h"
 
 namespace fs = std::filesystem;
@@ -17,7 +17,7 @@ namespace {
 
 const fs::path kMatrixLibrary = fs::path(SUMORA_BUILD_DIR) / "libsumora_matrix.so";
 
-TEST(ModuleLoader, MissingFileSaysWhich) {
+TEST(SharedModule, MissingFileSaysWhich) {
     SharedModule m = SharedModule::load("/nonexistent/folder/Trig.dll");
     EXPECT_FALSE(m.isLoaded());
     EXPECT_NE(m.error().find("/nonexistent/folder/Trig.dll"), std::string::npos) << m.error();
@@ -26,7 +26,7 @@ TEST(ModuleLoader, MissingFileSaysWhich) {
     EXPECT_NE(m.error().find("no module loaded"), std::string::npos) << m.error();
 }
 
-TEST(ModuleLoader, FileThatIsNoModuleIsRefused) {
+TEST(SharedModule, FileThatIsNoModuleIsRefused) {
     TempRoot tmp;
     tmp.write("Fake.dll", "this is text, not a shared object");
     SharedModule m = SharedModule::load(tmp.path() / "Fake.dll");
@@ -36,7 +36,7 @@ TEST(ModuleLoader, FileThatIsNoModuleIsRefused) {
     EXPECT_FALSE(SharedModule::load(fs::path()).error().empty());
 }
 
-TEST(ModuleLoader, RealLibraryGivesItsSymbols) {
+TEST(SharedModule, RealLibraryGivesItsSymbols) {
     SharedModule m = SharedModule::load(kMatrixLibrary);
     ASSERT_TRUE(m.isLoaded()) << m.error();
     EXPECT_TRUE(m.error().empty());
@@ -54,7 +54,7 @@ TEST(ModuleLoader, RealLibraryGivesItsSymbols) {
     EXPECT_EQ(moved.symbol("newMatrix"), nullptr);
 }
 
-TEST(ModuleLoader, LoadsByDevicePathFromTheProgramDirectory) {
+TEST(SharedModule, LoadsByDevicePathFromTheProgramDirectory) {
     TempRoot tmp;
     auto files = DeviceFileSystem::withRoot(tmp.path(), SUMORA_BUILD_DIR);
     SharedModule m = SharedModule::load(files, u"\\Program Files\\Sumora\\libsumora_matrix.so");
@@ -68,7 +68,7 @@ TEST(ModuleLoader, LoadsByDevicePathFromTheProgramDirectory) {
 
 // A cut copy must be refused before the system loader maps it: touching a
 // segment's missing pages ends the process with SIGBUS.
-TEST(ModuleLoader, ACutCopyIsRefusedWhereverItEnds) {
+TEST(SharedModule, ACutCopyIsRefusedWhereverItEnds) {
     TempRoot tmp;
     const fs::path cut = tmp.path() / "Cut.dll";
     fs::copy_file(kMatrixLibrary, cut);
@@ -87,7 +87,7 @@ TEST(ModuleLoader, ACutCopyIsRefusedWhereverItEnds) {
     EXPECT_NE(SharedModule::load(cut).error().find("not a shared object"), std::string::npos);
 }
 
-TEST(ModuleLoader, AnElfFileOfAnotherKindIsRefusedByItsHeader) {
+TEST(SharedModule, AnElfFileOfAnotherKindIsRefusedByItsHeader) {
     std::string header(64, '\0');
     std::ifstream(kMatrixLibrary, std::ios::binary).read(header.data(), 64);
     struct Case {
@@ -107,7 +107,7 @@ TEST(ModuleLoader, AnElfFileOfAnotherKindIsRefusedByItsHeader) {
     }
 }
 
-TEST(ModuleLoader, AFifoIsRefusedWithoutWaitingForAWriter) {
+TEST(SharedModule, AFifoIsRefusedWithoutWaitingForAWriter) {
     TempRoot tmp;
     const fs::path fifo = tmp.path() / "Pipe.dll";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
