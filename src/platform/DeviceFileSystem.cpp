@@ -52,6 +52,19 @@ bool ownerWritable(const fs::file_status& st) {
     return (st.permissions() & fs::perms::owner_write) != fs::perms::none;
 }
 
+// The attributes of host path p, where a device path was found; `primary` is
+// where that path is written. A file shown from the layer below is read-only.
+// nullopt when p does not exist.
+std::optional<uint32_t> hostAttributes(const fs::path& p, const fs::path& primary) {
+    std::error_code ec;
+    fs::file_status st = fs::status(p, ec);
+    if (ec || !fs::exists(st)) return std::nullopt;
+    uint32_t a = 0;
+    if (fs::is_directory(st)) a |= fileattr::Folder;
+    if (!ownerWritable(st) || p != primary) a |= fileattr::ReadOnly;
+    return a ? a : fileattr::Normal;
+}
+
 // A pattern is a name in which '*' and '?' stand for characters.
 bool validPattern(std::u16string_view pattern) {
     std::u16string probe(pattern);
@@ -198,14 +211,7 @@ std::optional<uint32_t> DeviceFileSystem::attributes(std::u16string_view deviceP
     auto r = resolve(devicePath);
     if (!r) return std::nullopt;
     if (r->virtualFolder) return fileattr::Folder;
-    fs::path p = chosen(*r);
-    std::error_code ec;
-    fs::file_status st = fs::status(p, ec);
-    if (ec || !fs::exists(st)) return std::nullopt;
-    uint32_t a = 0;
-    if (fs::is_directory(st)) a |= fileattr::Folder;
-    if (!ownerWritable(st) || p != r->primary) a |= fileattr::ReadOnly;
-    return a ? a : fileattr::Normal;
+    return hostAttributes(chosen(*r), r->primary);
 }
 
 File DeviceFileSystem::open(std::u16string_view devicePath, OpenMode mode) const {
@@ -266,15 +272,14 @@ std::vector<FindEntry> DeviceFileSystem::find(std::u16string_view pattern) const
             e.attributes = fileattr::Folder;
         } else {
             fs::path p = chosen(*r);
-            std::error_code ec;
-            fs::file_status st = fs::status(p, ec);
-            if (ec || !fs::exists(st)) return;
-            uint32_t a = 0;
-            if (fs::is_directory(st)) a |= fileattr::Folder;
-            else e.size = fs::file_size(p, ec);
-            if (ec) e.size = 0;
-            if (!ownerWritable(st) || p != r->primary) a |= fileattr::ReadOnly;
-            e.attributes = a ? a : fileattr::Normal;
+            const std::optional<uint32_t> a = hostAttributes(p, r->primary);
+            if (!a) return;
+            e.attributes = *a;
+            if (!e.isFolder()) {
+                std::error_code ec;
+                e.size = fs::file_size(p, ec);
+                if (ec) e.size = 0;
+            }
         }
         out.push_back(std::move(e));
     };
