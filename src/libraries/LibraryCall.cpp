@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "platform/File.h"
+
 namespace {
 
 constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -25,13 +27,7 @@ alignas(16) char alternateStack[AlternateStackBytes];
 void writeText(const char* text) {
     size_t length = 0;
     while (text[length]) ++length;
-    while (length > 0) {
-        ssize_t n = ::write(STDERR_FILENO, text, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        text += n;
-        length -= size_t(n);
-    }
+    writeAll(STDERR_FILENO, text, length);
 }
 
 // Puts `action` back for `sig` and lets the signal happen again under it: a

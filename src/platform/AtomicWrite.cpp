@@ -9,18 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+#include "platform/File.h"
 
-bool writeAll(int fd, std::string_view bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
+namespace {
 
 // The rename is only durable once the folder itself is flushed.
 void syncFolder(const std::filesystem::path& folder) {
@@ -99,10 +90,10 @@ bool writeHostFileAtomic(const std::filesystem::path& target, std::string_view b
 
     bool ok;
     if (failAfter && *failAfter < bytes.size()) {
-        writeAll(fd, bytes.substr(0, *failAfter));
+        writeAll(fd, bytes.data(), *failAfter);
         ok = false;
     } else {
-        ok = writeAll(fd, bytes);
+        ok = writeAll(fd, bytes.data(), bytes.size());
     }
     ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     // Renamed and removed while still locked, so no cleaner takes it first.

@@ -57,18 +57,19 @@ size_t File::read(void* buffer, size_t size) {
 
 bool File::readExact(void* buffer, size_t size) { return read(buffer, size) == size; }
 
-bool File::write(const void* data, size_t size) {
-    if (fd_ < 0) return false;
+bool writeAll(int fd, const void* data, size_t size) {
     size_t done = 0;
     const auto* in = static_cast<const char*>(data);
     while (done < size) {
-        ssize_t n = ::write(fd_, in + done, size - done);
+        ssize_t n = ::write(fd, in + done, size - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
     }
     return true;
 }
+
+bool File::write(const void* data, size_t size) { return fd_ >= 0 && writeAll(fd_, data, size); }
 
 bool File::seek(int64_t offset, SeekFrom from) {
     if (fd_ < 0) return false;

@@ -15,6 +15,11 @@ enum class OpenMode {
 
 enum class SeekFrom { Begin, Current, End };
 
+// Writes all `size` bytes to descriptor fd, going on after an interruption or
+// a short write; false on any failure. Calls write(2) only, so a signal
+// handler may use it.
+bool writeAll(int fd, const void* data, size_t size);
+
 class File {
 public:
     File() = default;
