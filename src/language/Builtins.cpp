@@ -11,6 +11,21 @@ namespace handlers {
 
 using namespace eval;
 
+namespace {
+
+// v becomes a rows x cols matrix of zeros.
+ErrorCode zeros(Matrix& v, uint16_t rows, uint16_t cols) {
+    if (ErrorCode error = resizeMatrix(&v, rows, cols)) return error;
+    const size_t cells = size_t(rows) * cols;
+    for (size_t i = 0; i < cells; ++i) {
+        v.re[i] = 0.0;
+        v.im[i] = 0.0;
+    }
+    return err::None;
+}
+
+}  // namespace
+
 ErrorCode det(Interpreter& in, const Token&, bool) {
     if (!hasValues(in, 1)) return err::NotEnoughParameters;
     double re = 0.0, im = 0.0;
@@ -64,12 +79,7 @@ ErrorCode identity(Interpreter& in, const Token&, bool) {
     if (!intOf(topSlot(in), n)) return err::InvalidParameter;
     if (n <= 0 || double(n) * n > MaxElements) return err::MatrixTooBig;
     Matrix& v = topSlot(in);
-    if (ErrorCode error = resizeMatrix(&v, uint16_t(n), uint16_t(n))) return error;
-    const size_t cells = size_t(n) * n;
-    for (size_t i = 0; i < cells; ++i) {
-        v.re[i] = 0.0;
-        v.im[i] = 0.0;
-    }
+    if (ErrorCode error = zeros(v, uint16_t(n), uint16_t(n))) return error;
     for (int i = 0; i < n; ++i) v.re[size_t(i) * n + i] = 1.0;
     return err::None;
 }
@@ -95,13 +105,7 @@ ErrorCode zero(Interpreter& in, const Token&, bool) {
     if (double(p) * q > MaxElements || p > MaxDimension || q > MaxDimension) return err::MatrixTooBig;
     --in.top;
     Matrix& v = topSlot(in);
-    if (ErrorCode error = resizeMatrix(&v, uint16_t(p), uint16_t(q))) return error;
-    const size_t cells = size_t(p) * q;
-    for (size_t i = 0; i < cells; ++i) {
-        v.re[i] = 0.0;
-        v.im[i] = 0.0;
-    }
-    return err::None;
+    return zeros(v, uint16_t(p), uint16_t(q));
 }
 
 ErrorCode round(Interpreter& in, const Token&, bool) {
