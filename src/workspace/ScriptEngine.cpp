@@ -140,7 +140,7 @@ bool compileError(uint16_t state) { return state >= 1 && state <= err::TooLong; 
 // stepped without an evaluation (handlers::stepJumpLine); its state becomes
 // 0 as the evaluation's would.
 [[gnu::always_inline]] inline bool stepPureJump(Interpreter& in, Block& block, Matrix* answer) {
-    if (compileError(block.state) || block.state == CommentState) return false;
+    if (!handlers::isJumpLine(block.tokens) || compileError(block.state) || block.state == CommentState) return false;
     if (!handlers::stepJumpLine(in, block.tokens, answer)) return false;
     block.state = err::None;
     return true;
