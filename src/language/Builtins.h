@@ -1,4 +1,5 @@
-// The built-in functions, answers, matrix building, ranges and indexing.
+// The token handlers: the core tokens, built-in functions, answers, matrix
+// building, ranges and indexing (the token table names each code's handler).
 // Each handler works on the Interpreter's stack (slot t = the slot at `top`
 // when the token starts) and returns an ErrorCode:
 //   6  an index range with no or more than two indexes
@@ -27,6 +28,21 @@
 ErrorCode extract(const Matrix& source, int r1, int r2, int c1, int c2, Matrix& destination);
 
 namespace handlers {
+// The core tokens (Evaluator.cpp): literals, i, the four operators (codes
+// of the matrix library, which joins two strings on +), negation (55 for a
+// text) and the element-wise mark, which the evaluator reads before the
+// line runs.
+ErrorCode literal(Interpreter&, const Token&, bool);
+ErrorCode imaginaryUnit(Interpreter&, const Token&, bool);
+ErrorCode textLiteral(Interpreter&, const Token&, bool);
+ErrorCode add(Interpreter&, const Token&, bool);
+ErrorCode subtract(Interpreter&, const Token&, bool);
+ErrorCode multiply(Interpreter&, const Token&, bool);
+ErrorCode divide(Interpreter&, const Token&, bool);
+ErrorCode negate(Interpreter&, const Token&, bool);
+ErrorCode elementWiseMark(Interpreter&, const Token&, bool);
+ErrorCode workspaceCall(Interpreter&, const Token&, bool);  // through the host, not in graph mode
+
 // Answers: ANS, ANS(n), the answer-as-text token of Library text commands.
 ErrorCode answer(Interpreter&, const Token&, bool);
 ErrorCode answerBack(Interpreter&, const Token&, bool);

@@ -13,10 +13,6 @@
 #include "values/Matrix.h"
 #include "values/MatrixText.h"
 
-// What every built-in token handler looks like: the token's operand is read
-// from `token`, the values from in.stack/in.top.
-using TokenHandler = ErrorCode (*)(Interpreter& in, const Token& token, bool degrees);
-
 namespace eval {
 
 // The first slot that holds a value: slot StackBase (4) is the empty bottom.

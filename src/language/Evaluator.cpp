@@ -1,9 +1,7 @@
 // The evaluation loop, the per-token dispatcher and the core tokens.
 #include "language/Evaluator.h"
 
-#include <array>
 #include <cassert>
-#include <iterator>
 #include <new>
 
 #include "language/Assignment.h"
@@ -12,31 +10,37 @@
 #include "language/EvalFastPath.h"
 #include "language/EvalStack.h"
 #include "language/Statements.h"
+#include "language/TokenTable.h"
 
 using eval::hasValues;
 using eval::topSlot;
 
-namespace {
-
 // ---- core tokens -----------------------------------------------------------
 
-ErrorCode pushLiteral(Interpreter& in, const Token& token, bool) {
-    return eval::pushNumber(in, token.operand.number);
-}
+namespace handlers {
 
-ErrorCode pushImaginaryUnit(Interpreter& in, const Token&, bool) { return eval::pushNumber(in, 0.0, 1.0); }
-
-ErrorCode pushString(Interpreter& in, const Token& token, bool) {
-    return eval::pushText(in, token.operand.text);
-}
+namespace {
 
 template <MatrixResult (*Operation)(Matrix*, const Matrix*, uint8_t)>
-ErrorCode arithmetic(Interpreter& in, const Token&, bool) {
+ErrorCode arithmetic(Interpreter& in) {
     if (!hasValues(in, 2)) return err::NotEnoughParameters;
     Matrix& right = topSlot(in);
     --in.top;
     return Operation(&topSlot(in), &right, in.elementWise ? 1 : 0);
 }
+
+}  // namespace
+
+ErrorCode literal(Interpreter& in, const Token& token, bool) { return eval::pushNumber(in, token.operand.number); }
+
+ErrorCode imaginaryUnit(Interpreter& in, const Token&, bool) { return eval::pushNumber(in, 0.0, 1.0); }
+
+ErrorCode textLiteral(Interpreter& in, const Token& token, bool) { return eval::pushText(in, token.operand.text); }
+
+ErrorCode add(Interpreter& in, const Token&, bool) { return arithmetic<addMatrix>(in); }
+ErrorCode subtract(Interpreter& in, const Token&, bool) { return arithmetic<subMatrix>(in); }
+ErrorCode multiply(Interpreter& in, const Token&, bool) { return arithmetic<multMatrix>(in); }
+ErrorCode divide(Interpreter& in, const Token&, bool) { return arithmetic<divMatrix>(in); }
 
 ErrorCode negate(Interpreter& in, const Token&, bool) {
     if (!hasValues(in, 1)) return err::NotEnoughParameters;
@@ -53,76 +57,13 @@ ErrorCode negate(Interpreter& in, const Token&, bool) {
     return err::None;
 }
 
-ErrorCode nothing(Interpreter&, const Token&, bool) { return err::None; }
+ErrorCode elementWiseMark(Interpreter&, const Token&, bool) { return err::None; }
 
-ErrorCode workspaceCall(Interpreter& in, const Token& token, bool) {
-    return eval::callWorkspace(in, token, false);
-}
+ErrorCode workspaceCall(Interpreter& in, const Token& token, bool) { return eval::callWorkspace(in, token, false); }
 
-// ---- dispatch table --------------------------------------------------------
+}  // namespace handlers
 
-struct Entry {
-    TokenCode code;
-    TokenHandler handler;
-};
-
-constexpr Entry Entries[] = {
-    {tc::Number, pushLiteral},
-    {tc::ImaginaryUnit, pushImaginaryUnit},
-    {tc::String, pushString},
-    {tc::Variable, handlers::readVariable},
-    {tc::Add, arithmetic<addMatrix>},
-    {tc::Subtract, arithmetic<subMatrix>},
-    {tc::Multiply, arithmetic<multMatrix>},
-    {tc::Divide, arithmetic<divMatrix>},
-    {tc::Negate, negate},
-    {tc::NegateHigh, negate},
-    {tc::ElementWise, nothing},
-    {tc::Ans, handlers::answer},
-    {tc::AnsBack, handlers::answerBack},
-    {tc::AnswerText, handlers::answerText},
-    {tc::WholeRange, handlers::wholeRange},
-    {tc::Range, handlers::range},
-    {tc::IndexRange, handlers::indexRange},
-    {tc::Extract, handlers::extractRange},
-    {tc::SubscriptRead, handlers::subscriptRead},
-    {tc::Assign, handlers::assign},
-    {tc::Mat, handlers::mat},
-    {tc::MatrixLiteral, handlers::matrixLiteral},
-    {tc::Round, handlers::round},
-    {tc::Inv, handlers::inv},
-    {tc::Det, handlers::det},
-    {tc::Transpose, handlers::transpose},
-    {tc::Eval, handlers::evalText},
-    {tc::Re, handlers::realPart},
-    {tc::Im, handlers::imagPart},
-    {tc::Identity, handlers::identity},
-    {tc::Rref, handlers::rref},
-    {tc::Zero, handlers::zero},
-    {tc::Save, handlers::save},
-    {tc::Load, handlers::load},
-    {tc::For, handlers::forStatement},
-    {tc::Return, handlers::returnStatement},
-    {tc::While, handlers::whileStatement},
-    {tc::Else, handlers::elseStatement},
-    {tc::If, handlers::ifStatement},
-    {tc::EndStatement, handlers::endStatement},
-    {tc::Local, handlers::declaration},
-    {tc::Func, handlers::funcStatement},
-    {tc::Global, handlers::declaration},
-    {tc::ContIfGraphing, handlers::contIfGraphing},
-    {tc::WorkspaceCall, workspaceCall},
-};
-
-// Every built-in code is below 0x1400: a byte per code picks the entry
-// (0 = not a built-in), 5 KB that stay in cache.
-constexpr TokenCode TableSize = 0x1400;
-constexpr auto EntryIndex = [] {
-    std::array<uint8_t, TableSize> index{};
-    for (size_t i = 0; i < std::size(Entries); ++i) index[Entries[i].code] = uint8_t(i + 1);
-    return index;
-}();
-static_assert(std::size(Entries) < 255);
+namespace {
 
 // ---- nesting ---------------------------------------------------------------
 
@@ -235,13 +176,17 @@ template <bool Shortcuts>
     return error;
 }
 
+// The road without shortcuts, kept out of evaluate's own code.
+[[gnu::noinline]] ErrorCode runByHandlers(Interpreter& in, const Token* tokens, bool degrees, Matrix* result) {
+    return runLine<false>(in, tokens, degrees, result);
+}
+
 }  // namespace
 
 ErrorCode executeToken(Interpreter& in, TokenCode code, const Token& token, bool degrees) {
     if (code > 0xFFFFu) return err::None;  // a Library's code, or not a code at all
     if (code & 0x8000u) return eval::callFunctionBlock(in, code, degrees);
-    if (code < TableSize)
-        if (uint8_t entry = EntryIndex[code]) return Entries[entry - 1].handler(in, token, degrees);
+    if (const TokenInfo* row = findTokenInfo(code); row && row->handler) return row->handler(in, token, degrees);
     return err::None;
 }
 
@@ -260,7 +205,9 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool de
     // shows that slot: make it 0 rather than what an earlier line left there.
     if (in.top == Interpreter::StackBase) eval::setNumber(topSlot(in), 0.0, 0.0);
     try {
-        return in.shortcuts ? runLine<true>(in, tokens, degrees, result) : runLine<false>(in, tokens, degrees, result);
+        if (!in.shortcuts) [[unlikely]]
+            return runByHandlers(in, tokens, degrees, result);
+        return runLine<true>(in, tokens, degrees, result);
     } catch (const std::bad_alloc&) {
         return err::OutOfBounds;
     }
