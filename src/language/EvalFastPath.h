@@ -19,9 +19,11 @@
 // registers. Both keep top within [StackBase, StackLimit): a push that would
 // reach the limit is declined, and the table reports it.
 //
-// The operators use the formulas the matrix library uses for two numbers;
-// anything they do not cover (matrices, strings, a division that is not a
-// real by a non-zero real) is left to the library.
+// The operators use the matrix library's own cell formulas
+// (values/CellArithmetic.h), and numbers are written and negated by the
+// stack's helpers (EvalStack.h); anything they do not cover (matrices,
+// strings, a division that is not a real by a non-zero real) is left to the
+// library.
 #pragma once
 #include "language/ErrorCode.h"
 #include "language/EvalStack.h"
@@ -29,6 +31,7 @@
 #include "language/Statements.h"
 #include "language/Token.h"
 #include "language/Variables.h"
+#include "values/CellArithmetic.h"
 #include "values/Matrix.h"
 
 namespace eval::fast {
@@ -36,35 +39,24 @@ namespace eval::fast {
 // Type 1 is 1x1 by the record rules. (Testing rows and cols as well would
 // read the header just written field by field as one word, which the
 // processor cannot forward from the stores: a stall per operator.)
-inline bool plainNumber(const Matrix& m) { return m.type == MATRIX_NUMBER && m.capacity && m.re && m.im; }
-inline bool hasStorage(const Matrix& m) { return m.capacity && m.re && m.im; }
+inline bool plainNumber(const Matrix& m) { return m.type == MATRIX_NUMBER && hasStorage(m); }
 
-inline void writeNumber(Matrix& m, double re, double im) {
-    m.rows = m.cols = 1;
-    m.type = MATRIX_NUMBER;
-    m.re[0] = re;
-    m.im[0] = im;
-}
-
-// a (op) b for the four operators; false for a division the library must do.
+// a (op) b for the four operators, by the library's formulas; false for a
+// division the library must do (complex, or by zero: an error).
 inline bool combine(TokenCode code, double ar, double ai, double br, double bi, double& re, double& im) {
     switch (code) {
     case tc::Add:
-        re = ar + br;
-        im = ai + bi;
+        cell::add(ar, ai, br, bi, re, im);
         return true;
     case tc::Subtract:
-        re = ar - br;
-        im = ai - bi;
+        cell::subtract(ar, ai, br, bi, re, im);
         return true;
     case tc::Multiply:
-        re = ar * br - ai * bi;
-        im = ar * bi + ai * br;
+        cell::multiply(ar, ai, br, bi, re, im);
         return true;
     default:  // tc::Divide
         if (ai != 0.0 || bi != 0.0 || br == 0.0) return false;
-        re = ar / br;
-        im = 0.0;
+        cell::divide(ar, ai, br, bi, re, im);
         return true;
     }
 }
@@ -131,9 +123,7 @@ public:
         case tc::Negate:
         case tc::NegateHigh:
             if (count_ < 1) return false;
-            // 0 - x rather than -x, so that negating 0 never shows as -0.
-            re_[count_ - 1] = 0.0 - re_[count_ - 1];
-            im_[count_ - 1] = 0.0 - im_[count_ - 1];
+            negateCell(re_[count_ - 1], im_[count_ - 1]);
             return true;
         case tc::Assign: {
             if (count_ < 2) return false;
@@ -152,10 +142,7 @@ public:
     // Codes of the matrix library (a slot without storage gets it here).
     [[gnu::always_inline]] ErrorCode flush(Interpreter& in, unsigned& top) {
         for (unsigned i = 0; i < count_; ++i) {
-            Matrix& slot = in.stack[top + 1];
-            if (hasStorage(slot)) {
-                writeNumber(slot, re_[i], im_[i]);
-            } else if (ErrorCode error = copyValMatrix(&slot, re_[i], im_[i])) {
+            if (ErrorCode error = setNumber(in.stack[top + 1], re_[i], im_[i])) {
                 count_ = 0;
                 return error;
             }

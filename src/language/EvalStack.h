@@ -41,9 +41,9 @@ inline bool hasValues(const Interpreter& in, int count) {
     return int(in.top) - count + 1 >= FirstValueSlot && in.top < Interpreter::StackSlots;
 }
 
-inline bool isNumeric(const Matrix& m) {
-    return (m.type == MATRIX_NUMBER || m.type == MATRIX_MATRIX) && m.capacity > 0 && m.re && m.im;
-}
+// A record with cells to write a number into.
+inline bool hasStorage(const Matrix& m) { return m.capacity > 0 && m.re && m.im; }
+inline bool isNumeric(const Matrix& m) { return (m.type == MATRIX_NUMBER || m.type == MATRIX_MATRIX) && hasStorage(m); }
 inline bool isString(const Matrix& m) { return m.type == MATRIX_STRING && m.capacity > 0 && m.re; }
 inline const char16_t* textOf(const Matrix& m) { return reinterpret_cast<const char16_t*>(m.re); }
 inline char16_t* textOf(Matrix& m) { return reinterpret_cast<char16_t*>(m.re); }
@@ -72,16 +72,28 @@ inline bool intOf(const Matrix& m, int& out) {
     return true;
 }
 
-// dst becomes the number re + im*i. A record that already has storage only
-// gets its cells written (what copyValMatrix does too), which keeps a scalar
-// line free of library calls; otherwise the library makes the storage.
-inline ErrorCode setNumber(Matrix& dst, double re, double im) {
-    if (dst.capacity == 0 || !dst.re || !dst.im) return copyValMatrix(&dst, re, im);
+// dst, which has storage, becomes the number re + im*i.
+inline void writeNumber(Matrix& dst, double re, double im) {
     dst.rows = dst.cols = 1;
     dst.type = MATRIX_NUMBER;
     dst.re[0] = re;
     dst.im[0] = im;
+}
+
+// dst becomes the number re + im*i. A record that already has storage only
+// gets its cells written (what copyValMatrix does too), which keeps a scalar
+// line free of library calls; otherwise the library makes the storage.
+inline ErrorCode setNumber(Matrix& dst, double re, double im) {
+    if (!hasStorage(dst)) return copyValMatrix(&dst, re, im);
+    writeNumber(dst, re, im);
     return err::None;
+}
+
+// Negation of one cell: 0 - x rather than -x, so that negating 0 never
+// shows as -0.
+inline void negateCell(double& re, double& im) {
+    re = 0.0 - re;
+    im = 0.0 - im;
 }
 
 // dst becomes a copy of src; an absent or empty src gives the number 0, so a

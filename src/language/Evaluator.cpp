@@ -49,11 +49,7 @@ ErrorCode negate(Interpreter& in, const Token&, bool) {
     if (!eval::isNumeric(v)) return err::UnsupportedType;
     size_t n = eval::elementCount(v);
     if (n > v.capacity) n = v.capacity;
-    // 0 - x rather than -x, so that negating 0 never shows as -0.
-    for (size_t i = 0; i < n; ++i) {
-        v.re[i] = 0.0 - v.re[i];
-        v.im[i] = 0.0 - v.im[i];
-    }
+    for (size_t i = 0; i < n; ++i) eval::negateCell(v.re[i], v.im[i]);
     return err::None;
 }
 

@@ -1,9 +1,9 @@
 // The four arithmetic entry points: operand checks, element-wise work with
 // scalar broadcasting, string joining; the matrix product and right division
 // live in MatrixProduct.cpp. The rules are tabled in Matrix.h.
-#include <complex>
 #include <cstring>
 
+#include "values/CellArithmetic.h"
 #include "values/Matrix.h"
 #include "values/MatrixOperand.h"
 #include "values/MatrixProduct.h"
@@ -29,23 +29,13 @@ MatrixResult checkNumeric(const Matrix* left, const Matrix* right) {
 template <Op op>
 inline void combine(double ar, double ai, double br, double bi, double& cr, double& ci) {
     if constexpr (op == Op::Add) {
-        cr = ar + br;
-        ci = ai + bi;
+        cell::add(ar, ai, br, bi, cr, ci);
     } else if constexpr (op == Op::Sub) {
-        cr = ar - br;
-        ci = ai - bi;
+        cell::subtract(ar, ai, br, bi, cr, ci);
     } else if constexpr (op == Op::Mul) {
-        cr = ar * br - ai * bi;
-        ci = ar * bi + ai * br;
+        cell::multiply(ar, ai, br, bi, cr, ci);
     } else {
-        if (ai == 0 && bi == 0) {  // the common real case, exactly as a real division
-            cr = ar / br;
-            ci = 0;
-        } else {
-            std::complex<double> c = std::complex<double>(ar, ai) / std::complex<double>(br, bi);
-            cr = c.real();
-            ci = c.imag();
-        }
+        cell::divide(ar, ai, br, bi, cr, ci);
     }
 }
 
