@@ -156,6 +156,32 @@ void ScriptEngine::setAborted() { context_.scriptAbortFlag() = true; }
 void ScriptEngine::beginWaitCursor() { waitCursor_.begin(context_.ui()); }
 void ScriptEngine::endWaitCursor() { waitCursor_.end(context_.ui(), aborted()); }
 
+template <class Count, class RunBlock>
+[[gnu::always_inline]] inline void ScriptEngine::stepBlocks(int first, const char16_t* functionName, Count count, RunBlock runBlock) {
+    Interpreter& in = context_.interpreter();
+    Ui& ui = context_.ui();
+    // The flag is read after every block: held by reference, not asked for.
+    const bool& abortFlag = context_.scriptAbortFlag();
+    PollCounter poll;
+    int index = first;
+    while (index >= 0 && index < count()) {
+        if (poll.due() && ui.screenTapped()) {
+            in.nextBlock = -1;
+            setAborted();
+            endWaitCursor();
+            showAbortMessage(ui, functionName, index);
+            break;
+        }
+        in.nextBlock = int16_t(index + 1);
+        if (!runBlock(index)) break;
+        const int next = in.nextBlock;
+        if (next == -1) break;
+        in.loopFlag = next <= index;
+        if (abortFlag) break;
+        index = next;
+    }
+}
+
 void ScriptEngine::runFrom(int start) {
     Interpreter& in = context_.interpreter();
     BlockList& list = context_.blockList();
@@ -163,29 +189,14 @@ void ScriptEngine::runFrom(int start) {
     if (ErrorCode error = prepareJumps(list.blocks)) showError(ui, *in.host, error);
     beginWaitCursor();
     in.loopFlag = false;
-    // The flag is read after every block: held by reference, not asked for.
-    const bool& abortFlag = context_.scriptAbortFlag();
-    PollCounter poll;
-    while (start >= 0 && start < list.count()) {
-        if (poll.due() && ui.screenTapped()) {
-            in.nextBlock = -1;
-            setAborted();
-            endWaitCursor();
-            showAbortMessage(ui, nullptr, start);
-            break;
-        }
-        in.nextBlock = int16_t(start + 1);
-        runningBlock_ = start;
-        Block& block = *list.blocks[size_t(start)];
+    stepBlocks(start, nullptr, [&] { return list.count(); }, [&](int index) {
+        runningBlock_ = index;
+        Block& block = *list.blocks[size_t(index)];
         if (!stepPureJump(in, block, block.answer)) evaluateBlock(in, block);
         runningBlock_ = -1;
-        setAnsIndex(list, start);
-        const int next = in.nextBlock;
-        if (next == -1) break;
-        in.loopFlag = next <= start;
-        if (abortFlag) break;
-        start = next;
-    }
+        setAnsIndex(list, index);
+        return true;
+    });
     endWaitCursor();
     ui.requestRepaint();
     in.loopFlag = false;
@@ -275,23 +286,14 @@ ErrorCode ScriptEngine::runFunction(WorkspaceFunction& function, bool graphMode,
     const int count = function.blockCount();
     ErrorCode error = err::None;
     int graphResult = 0;
-    PollCounter poll;
-    int index = 0;
-    while (index >= 0 && index < count) {
-        in.nextBlock = int16_t(index + 1);
-        if (poll.due() && context_.ui().screenTapped()) {
-            in.nextBlock = -1;
-            setAborted();
-            endWaitCursor();
-            showAbortMessage(context_.ui(), function.name.c_str(), index);
-            break;
-        }
+    stepBlocks(0, function.name.c_str(), [count] { return count; }, [&](int index) {
         Block& block = *function.blocks[size_t(index)];
         if (graphMode) {
             graphResult |= evaluateBlockForGraph(in, block, graph_.sampleContext, graph_.plotRecords,
                                                  graph_.plotRecordCount, degrees);
-            if (graph_.plotRecordCount && *graph_.plotRecordCount >= PlotRecordLimit) break;
-        } else if (stepPureJump(in, block, nullptr)) {
+            return !(graph_.plotRecordCount && *graph_.plotRecordCount >= PlotRecordLimit);
+        }
+        if (stepPureJump(in, block, nullptr)) {
             error = err::None;
         } else if (compileError(block.state)) {
             error = block.state;
@@ -302,11 +304,8 @@ ErrorCode ScriptEngine::runFunction(WorkspaceFunction& function, bool graphMode,
             block.state = error;
         }
         if (error) setAborted();
-        if (aborted()) break;
-        if (in.nextBlock == -1) break;
-        in.loopFlag = in.nextBlock <= index;
-        index = in.nextBlock;
-    }
+        return true;
+    });
     return graphMode ? ErrorCode(graphResult) : error;
 }
 

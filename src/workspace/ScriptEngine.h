@@ -101,6 +101,13 @@ public:
 private:
     std::shared_ptr<WorkspaceFunction> functionFor(std::u16string_view name, ErrorCode& error);
     ErrorCode runFunction(WorkspaceFunction& function, bool graphMode, bool degrees);
+    // Steps through the blocks of a run or call from `first`: runBlock(index)
+    // runs one (the next block is index + 1 unless it jumps) and answers
+    // false to stop. Ends at the end of the count() blocks, a jump past it,
+    // RETURN, the abort flag, or a tap (polled every BlocksBetweenPolls
+    // blocks, reported as stopping `functionName`; null for the main list).
+    template <class Count, class RunBlock>
+    void stepBlocks(int first, const char16_t* functionName, Count count, RunBlock runBlock);
     bool callDegrees() const;
     bool aborted() const;
     void setAborted();
