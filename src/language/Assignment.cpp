@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "language/Builtins.h"
 #include "language/EvalStack.h"
 #include "language/Selection.h"
 #include "language/Variables.h"

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "language/EvalStack.h"
 #include "language/Evaluator.h"
 #include "language/Tokenizer.h"
 

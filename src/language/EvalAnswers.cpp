@@ -1,6 +1,8 @@
 // ANS, ANS(n) and the answer-as-text token of Library text commands.
+#include "language/EvalAnswers.h"
+
 #include "format/ValueText.h"
-#include "language/Builtins.h"
+#include "language/EvalStack.h"
 #include "language/LanguageHost.h"
 
 namespace handlers {

@@ -1,7 +1,9 @@
 // save("name") and load("name"[, "variable"]): the variables to and from a
 // workspace file of the script directory. The host forms the path and does
 // the file work; its codes (64, 59) are returned as they are.
-#include "language/Builtins.h"
+#include "language/EvalFiles.h"
+
+#include "language/EvalStack.h"
 #include "language/LanguageHost.h"
 
 namespace handlers {

@@ -1,10 +1,12 @@
 // Reading parts of a value: index ranges, extraction with "[ ]" after a
 // value, subscripted reads of variables and of the previous answer.
+#include "language/EvalIndexing.h"
+
 #include <string>
 #include <utility>
 
 #include "language/Assignment.h"
-#include "language/Builtins.h"
+#include "language/EvalStack.h"
 #include "language/LanguageHost.h"
 #include "language/Selection.h"
 

@@ -1,9 +1,11 @@
 // Building matrices from stack values: mat(e1..ek, p, q), matrix literals
 // {..|..}, ranges a:b and the whole-range mark.
+#include "language/EvalMatrixBuild.h"
+
 #include <cmath>
 #include <utility>
 
-#include "language/Builtins.h"
+#include "language/EvalStack.h"
 
 namespace handlers {
 

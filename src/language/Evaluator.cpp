@@ -5,7 +5,6 @@
 #include <new>
 
 #include "language/Assignment.h"
-#include "language/Builtins.h"
 #include "language/EvalCalls.h"
 #include "language/EvalFastPath.h"
 #include "language/EvalStack.h"

@@ -44,3 +44,20 @@ void roundDigits(Matrix& value, int digits);
 // Every stack slot holding more than one cell of storage becomes the
 // canonical 0 with one-cell arrays, releasing large intermediate results.
 void shrinkStack(Interpreter& in);
+
+namespace handlers {
+// The core tokens' handlers (TokenTable.h): literals, i, the four operators
+// (codes of the matrix library, which joins two strings on +), negation (55
+// for a text) and the element-wise mark, which the evaluator reads before
+// the line runs.
+ErrorCode literal(Interpreter&, const Token&, bool);
+ErrorCode imaginaryUnit(Interpreter&, const Token&, bool);
+ErrorCode textLiteral(Interpreter&, const Token&, bool);
+ErrorCode add(Interpreter&, const Token&, bool);
+ErrorCode subtract(Interpreter&, const Token&, bool);
+ErrorCode multiply(Interpreter&, const Token&, bool);
+ErrorCode divide(Interpreter&, const Token&, bool);
+ErrorCode negate(Interpreter&, const Token&, bool);
+ErrorCode elementWiseMark(Interpreter&, const Token&, bool);
+ErrorCode workspaceCall(Interpreter&, const Token&, bool);  // through the host, not in graph mode
+}  // namespace handlers

@@ -4,6 +4,11 @@
 
 #include "language/Assignment.h"
 #include "language/Builtins.h"
+#include "language/EvalAnswers.h"
+#include "language/EvalFiles.h"
+#include "language/EvalIndexing.h"
+#include "language/EvalMatrixBuild.h"
+#include "language/Evaluator.h"
 #include "language/Statements.h"
 
 namespace token_table {

@@ -1,7 +1,7 @@
 // Built-in functions, answers, matrix building, ranges, indexing, save/load.
 #include "EvalFixture.h"
 
-#include "language/Builtins.h"
+#include "language/EvalIndexing.h"
 
 namespace evaltest {
 namespace {
