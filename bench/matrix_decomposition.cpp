@@ -1,27 +1,17 @@
 // Inverse and determinant of random complex matrices through the matrix
 // library's C entry points, on one BLAS thread (every program's default;
-// bench/matrix_numpy.py runs the same work in numpy and prints the ratios).
+// bench/matrix_peers.py runs the same work in numpy and prints the ratios).
 #include <cmath>
 #include <cstdlib>
-#include <random>
 
 #include <benchmark/benchmark.h>
 
+#include "RandomMatrix.h"
 #include "values/Matrix.h"
 
 namespace {
 
-// Entries uniform in [-1,1] + [-1,1]i, times `scale`.
-Matrix* randomMatrix(int n, double scale, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<double> u(-1, 1);
-    Matrix* m = newMatrix(uint16_t(n), uint16_t(n));
-    for (size_t i = 0; i < size_t(n) * n; ++i) {
-        m->re[i] = scale * u(rng);
-        m->im[i] = scale * u(rng);
-    }
-    return m;
-}
+using bench::randomMatrix;
 
 // Each iteration copies the operand and inverts the copy, as the evaluator
 // does with a variable's value (numpy's inv also makes a new array).
