@@ -20,7 +20,7 @@ NUMPY_PYTHON = "/usr/bin/python3"
 # (label, our program, our benchmark, numpy operation, n)
 CASES = [("inverse", "bench_matrix_decomposition", "BM_Inverse", "inv", n) for n in (50, 200, 800)] + \
         [("determinant", "bench_matrix_decomposition", "BM_Determinant", "det", n) for n in (50, 200, 800)] + \
-        [("product", "bench_matrix_product", "BM_Product", "matmul", n) for n in (50, 200, 400, 800)]
+        [("product", "bench_matrix_product", "BM_Product", "matmul", n) for n in (50, 100, 200, 400, 800)]
 
 # Runs in NUMPY_PYTHON: matrices like the benchmark programs' (uniform complex
 # entries in [-1,1]+[-1,1]i; the determinant's scaled by 1.5/sqrt(n)); for

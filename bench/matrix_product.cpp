@@ -27,7 +27,7 @@ void BM_Product(benchmark::State& state) {
     delMatrix(a);
 }
 
-BENCHMARK(BM_Product)->Arg(50)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Product)->Arg(50)->Arg(100)->Arg(150)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

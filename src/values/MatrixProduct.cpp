@@ -2,10 +2,9 @@
 //
 // When one operand is real (an all-zero imaginary part), the product works on
 // the real arrays directly (Eigen maps, handed to BLAS dgemm): a real product
-// costs one real multiplication, a real times a complex one two, and nothing
-// is gathered. When both are complex, one zgemm on interleaved copies does the
-// work of the four real products ArBr - AiBi + i(ArBi + AiBr) in fewer passes
-// over memory.
+// costs one real multiplication, a real times a complex one two. When both
+// are complex, small products take four real multiplications and large ones
+// one zgemm (see complexProduct).
 #include "values/MatrixProduct.h"
 
 #include <algorithm>
@@ -31,27 +30,49 @@ bool allZero(const double* cells, size_t n) {
     return std::all_of(cells, cells + n, [](double x) { return x == 0.0; });
 }
 
-// left <- left * right for two complex operands, through one zgemm on
-// interleaved copies. The copies live in one scratch array that the thread
-// keeps between products (at most three records' worth, ~31 MB): fresh pages
-// for them would cost more than the copying. left's own arrays take the
-// result when they are large enough, so a square product allocates nothing.
+// From this many multiply-adds on, a complex product runs as one zgemm on
+// interleaved copies of the operands; below it, as four real products on the
+// records' own arrays, which skip the copies (bench_matrix_product: the four
+// are ~25% faster at n = 50, zgemm ~10% faster from n = 150).
+constexpr size_t kZgemmFrom = size_t(128) * 128 * 128;
+
+// left <- left * right for two complex operands. The work happens in one
+// scratch array that the thread keeps between products (at most three
+// records' worth, ~31 MB; fresh pages would cost more than the work at most
+// sizes), and the result goes into left's own arrays when they are large
+// enough, so a product allocates nothing once warm.
 MatrixResult complexProduct(Matrix* left, const Matrix* right) {
     const size_t rows = left->rows, inner = left->cols, cols = right->cols;
+    const blasint m = blasint(rows), k = blasint(inner), n = blasint(cols);
+    const bool zgemm = rows * inner * cols >= kZgemmFrom;
     thread_local matrix_lu::ComplexBuffer scratch;
-    const size_t need = rows * inner + inner * cols + rows * cols;
+    const size_t need = zgemm ? rows * inner + inner * cols + rows * cols : rows * cols;
     if (scratch.size() < need) scratch.resize(need);
-    matrix_lu::Complex* a = scratch.data();
-    matrix_lu::Complex* b = a + rows * inner;
-    matrix_lu::Complex* c = b + inner * cols;
-    matrix_lu::gather(left->re, left->im, rows * inner, a);
-    matrix_lu::gather(right->re, right->im, inner * cols, b);
+    matrix_lu::Complex* c = scratch.data();
+    double* re = reinterpret_cast<double*>(c);  // the four real products' result, split
+    double* im = re + rows * cols;
+    if (zgemm) {
+        matrix_lu::Complex* a = c + rows * cols;
+        matrix_lu::Complex* b = a + rows * inner;
+        matrix_lu::gather(left->re, left->im, rows * inner, a);
+        matrix_lu::gather(right->re, right->im, inner * cols, b);
+        const matrix_lu::Complex one = 1, zero = 0;
+        cblas_zgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, &one, a, k, b, n, &zero, c, n);
+    } else {
+        // ArBr - AiBi + i(ArBi + AiBr), each sum accumulated by BLAS in place.
+        cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, 1, left->re, k, right->re, n, 0, re, n);
+        cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, -1, left->im, k, right->im, n, 1, re, n);
+        cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, 1, left->re, k, right->im, n, 0, im, n);
+        cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, 1, left->im, k, right->re, n, 1, im, n);
+    }
     const int16_t type = resultType(left, right);
     if (!matrix_storage::reserve(left, rows * cols)) return MATRIX_OUT_OF_BOUNDS;
-    const matrix_lu::Complex one = 1, zero = 0;
-    cblas_zgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, blasint(rows), blasint(cols), blasint(inner), &one, a,
-                blasint(inner), b, blasint(cols), &zero, c, blasint(cols));
-    matrix_lu::scatter(c, rows * cols, left->re, left->im);
+    if (zgemm) {
+        matrix_lu::scatter(c, rows * cols, left->re, left->im);
+    } else {
+        std::copy(re, re + rows * cols, left->re);
+        std::copy(im, im + rows * cols, left->im);
+    }
     left->rows = uint16_t(rows);
     left->cols = uint16_t(cols);
     left->type = type;

@@ -191,17 +191,25 @@ TEST(MatrixArithmetic, ProductLargerThanTheRecordLimitIs56) {
 }
 
 TEST(MatrixArithmetic, RandomComplexProductMatchesDefinition) {
+    // Small products and large ones take different roads through BLAS; the
+    // large shape also grows the left operand's storage.
+    struct { int rows, inner, cols; } shapes[] = {{7, 5, 9}, {120, 140, 150}};
     std::mt19937 rng(1234);
-    Value a = random(7, 5, rng), b = random(5, 9, rng), want(newMatrix(7, 9));
-    for (int r = 0; r < 7; ++r)
-        for (int c = 0; c < 9; ++c) {
-            Complex s = 0;
-            for (int k = 0; k < 5; ++k) s += at(a.get(), r, k) * at(b.get(), k, c);
-            want->re[r * 9 + c] = s.real();
-            want->im[r * 9 + c] = s.imag();
-        }
-    ASSERT_EQ(multMatrix(a.get(), b.get(), 0), MATRIX_OK);
-    EXPECT_TRUE(sameValue(a.get(), want.get(), 1e-13));
+    for (const auto& shape : shapes) {
+        const int rows = shape.rows, inner = shape.inner, cols = shape.cols;
+        SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(inner) + " * " + std::to_string(inner) + "x" +
+                     std::to_string(cols));
+        Value a = random(rows, inner, rng), b = random(inner, cols, rng), want(newMatrix(rows, cols));
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                Complex s = 0;
+                for (int k = 0; k < inner; ++k) s += at(a.get(), r, k) * at(b.get(), k, c);
+                want->re[r * cols + c] = s.real();
+                want->im[r * cols + c] = s.imag();
+            }
+        ASSERT_EQ(multMatrix(a.get(), b.get(), 0), MATRIX_OK);
+        EXPECT_TRUE(sameValue(a.get(), want.get(), 1e-13));
+    }
 }
 
 TEST(MatrixArithmetic, RightDivisionUndoesTheProduct) {
