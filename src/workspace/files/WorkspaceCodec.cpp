@@ -72,6 +72,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// clang before 17 does not deduce an aggregate's arguments by itself.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 size_t settingsBytes(uint16_t version) {
     return version == 1 ? wsfile::SettingsBytesVersion1 : wsfile::SettingsBytes;
