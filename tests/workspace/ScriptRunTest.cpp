@@ -11,6 +11,7 @@
 #include "support/FakeUi.h"
 #include "support/TempRoot.h"
 #include "workspace/ScriptEngine.h"
+#include "workspace/ListTexts.h"
 
 namespace {
 
@@ -31,13 +32,7 @@ protected:
 
     // The list holds exactly these blocks, compiled in order.
     void blocks(const std::vector<std::u16string>& texts) {
-        BlockList& list = program.blockList();
-        list.blocks.clear();
-        for (const auto& t : texts) {
-            list.blocks.push_back(std::make_unique<Block>());
-            setBlockText(program.interpreter(), *list.blocks.back(), t);
-        }
-        list.activeIndex = 0;
+        setListTexts(program.interpreter(), program.blockList(), texts);
     }
     double variable(const char16_t* name) {
         Interpreter& in = program.interpreter();

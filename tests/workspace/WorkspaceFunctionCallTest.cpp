@@ -16,6 +16,7 @@
 #include "workspace/ScriptEngine.h"
 #include "workspace/files/SampleFiles.h"
 #include "workspace/files/WorkspaceCodec.h"
+#include "workspace/ListTexts.h"
 
 namespace {
 
@@ -46,13 +47,7 @@ protected:
     }
     // The main list holds these blocks, compiled in order.
     void blocks(const std::vector<std::u16string>& texts) {
-        BlockList& list = program.blockList();
-        list.blocks.clear();
-        for (const auto& t : texts) {
-            list.blocks.push_back(std::make_unique<Block>());
-            setBlockText(program.interpreter(), *list.blocks.back(), t);
-        }
-        list.activeIndex = 0;
+        setListTexts(program.interpreter(), program.blockList(), texts);
     }
     // One block with `line`, evaluated as after loading a workspace.
     Outcome eval(const std::u16string& line) {
