@@ -33,46 +33,47 @@ bool allZero(const double* cells, size_t n) {
 // From this many multiply-adds on, a complex product runs as one zgemm on
 // interleaved copies of the operands; below it, as four real products on the
 // records' own arrays, which skip the copies (bench_matrix_product: the four
-// are ~25% faster at n = 50, zgemm ~10% faster from n = 150).
+// are ~20% faster at n = 50, zgemm ~5% faster at n = 150, even at 200).
 constexpr size_t kZgemmFrom = size_t(128) * 128 * 128;
 
-// left <- left * right for two complex operands. The work happens in one
-// scratch array that the thread keeps between products (at most three
-// records' worth, ~31 MB; fresh pages would cost more than the work at most
-// sizes), and the result goes into left's own arrays when they are large
-// enough, so a product allocates nothing once warm.
+// ArBr - AiBi + i(ArBi + AiBr) into re and im, each sum accumulated by BLAS in place.
+void fourRealProducts(const Matrix* left, const Matrix* right, double* re, double* im) {
+    const blasint m = blasint(left->rows), k = blasint(left->cols), n = blasint(right->cols);
+    cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, 1, left->re, k, right->re, n, 0, re, n);
+    cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, -1, left->im, k, right->im, n, 1, re, n);
+    cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, 1, left->re, k, right->im, n, 0, im, n);
+    cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, 1, left->im, k, right->re, n, 1, im, n);
+}
+
+// left <- left * right for two complex operands. The scratch arrays stay with
+// the thread between products (fresh pages would cost more than the work at
+// most sizes), so a product allocates nothing once warm: the four real
+// products write into a split pair that then trades places with left's
+// arrays; zgemm works in one interleaved array (at most three records'
+// worth, ~31 MB) whose result is split straight into left's arrays.
 MatrixResult complexProduct(Matrix* left, const Matrix* right) {
     const size_t rows = left->rows, inner = left->cols, cols = right->cols;
-    const blasint m = blasint(rows), k = blasint(inner), n = blasint(cols);
-    const bool zgemm = rows * inner * cols >= kZgemmFrom;
+    const int16_t type = resultType(left, right);
+    if (rows * inner * cols < kZgemmFrom) {
+        thread_local matrix_storage::CellBuffer result;
+        if (result.cells < rows * cols && !result.allocate(rows * cols)) return MATRIX_OUT_OF_BOUNDS;
+        fourRealProducts(left, right, result.re, result.im);
+        result.exchangeWith(left, uint16_t(rows), uint16_t(cols), type);
+        return MATRIX_OK;
+    }
     thread_local matrix_lu::ComplexBuffer scratch;
-    const size_t need = zgemm ? rows * inner + inner * cols + rows * cols : rows * cols;
+    const size_t need = rows * inner + inner * cols + rows * cols;
     if (scratch.size() < need) scratch.resize(need);
     matrix_lu::Complex* c = scratch.data();
-    double* re = reinterpret_cast<double*>(c);  // the four real products' result, split
-    double* im = re + rows * cols;
-    if (zgemm) {
-        matrix_lu::Complex* a = c + rows * cols;
-        matrix_lu::Complex* b = a + rows * inner;
-        matrix_lu::gather(left->re, left->im, rows * inner, a);
-        matrix_lu::gather(right->re, right->im, inner * cols, b);
-        const matrix_lu::Complex one = 1, zero = 0;
-        cblas_zgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, &one, a, k, b, n, &zero, c, n);
-    } else {
-        // ArBr - AiBi + i(ArBi + AiBr), each sum accumulated by BLAS in place.
-        cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, 1, left->re, k, right->re, n, 0, re, n);
-        cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, -1, left->im, k, right->im, n, 1, re, n);
-        cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, 1, left->re, k, right->im, n, 0, im, n);
-        cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, 1, left->im, k, right->re, n, 1, im, n);
-    }
-    const int16_t type = resultType(left, right);
+    matrix_lu::Complex* a = c + rows * cols;
+    matrix_lu::Complex* b = a + rows * inner;
+    matrix_lu::gather(left->re, left->im, rows * inner, a);
+    matrix_lu::gather(right->re, right->im, inner * cols, b);
+    const matrix_lu::Complex one = 1, zero = 0;
+    const blasint m = blasint(rows), k = blasint(inner), n = blasint(cols);
+    cblas_zgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, &one, a, k, b, n, &zero, c, n);
     if (!matrix_storage::reserve(left, rows * cols)) return MATRIX_OUT_OF_BOUNDS;
-    if (zgemm) {
-        matrix_lu::scatter(c, rows * cols, left->re, left->im);
-    } else {
-        std::copy(re, re + rows * cols, left->re);
-        std::copy(im, im + rows * cols, left->im);
-    }
+    matrix_lu::scatter(c, rows * cols, left->re, left->im);
     left->rows = uint16_t(rows);
     left->cols = uint16_t(cols);
     left->type = type;

@@ -48,16 +48,24 @@ bool CellBuffer::allocate(size_t n) {
 }
 
 void CellBuffer::giveTo(Matrix* m, uint16_t rows, uint16_t cols, int16_t type) {
-    assert(re && im && cells >= size_t(rows) * cols && cells <= SUMORA_MAX_ELEMENTS);
     release(m);
+    exchangeWith(m, rows, cols, type);  // leaves the buffer empty
+}
+
+void CellBuffer::exchangeWith(Matrix* m, uint16_t rows, uint16_t cols, int16_t type) {
+    assert(re && im && cells >= size_t(rows) * cols && cells <= SUMORA_MAX_ELEMENTS);
+    double* oldRe = m->re;
+    double* oldIm = m->im;
+    const size_t oldCells = m->capacity;
     m->re = re;
     m->im = im;
     m->capacity = static_cast<uint32_t>(cells);
     m->rows = rows;
     m->cols = cols;
     m->type = type;
-    re = im = nullptr;
-    cells = 0;
+    re = oldRe;
+    im = oldIm;
+    cells = oldCells;
 }
 
 size_t stringLength(const MatrixChar* text) {

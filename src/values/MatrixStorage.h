@@ -37,6 +37,9 @@ public:
     bool allocate(size_t cells);
     // m takes the arrays with the given shape and type; the buffer is empty after.
     void giveTo(Matrix* m, uint16_t rows, uint16_t cols, int16_t type);
+    // The same, but the buffer takes m's old arrays (none when m had none),
+    // so that a buffer kept between results allocates only to grow.
+    void exchangeWith(Matrix* m, uint16_t rows, uint16_t cols, int16_t type);
 
     double* re = nullptr;
     double* im = nullptr;

@@ -192,22 +192,27 @@ TEST(MatrixArithmetic, ProductLargerThanTheRecordLimitIs56) {
 
 TEST(MatrixArithmetic, RandomComplexProductMatchesDefinition) {
     // Small products and large ones take different roads through BLAS; the
-    // large shape also grows the left operand's storage.
-    struct { int rows, inner, cols; } shapes[] = {{7, 5, 9}, {120, 140, 150}};
+    // large shape also grows the left operand's storage, the small ones after
+    // it reuse arrays of other sizes that earlier products left behind, and a
+    // square operand also multiplies itself (a*a) on each road.
+    struct { int rows, inner, cols; bool self; } shapes[] = {
+        {7, 5, 9, false}, {120, 140, 150, false}, {30, 20, 40, false}, {2, 3, 1, false},
+        {40, 40, 40, true}, {130, 130, 130, true}};
     std::mt19937 rng(1234);
     for (const auto& shape : shapes) {
         const int rows = shape.rows, inner = shape.inner, cols = shape.cols;
         SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(inner) + " * " + std::to_string(inner) + "x" +
-                     std::to_string(cols));
+                     std::to_string(cols) + (shape.self ? " (itself)" : ""));
         Value a = random(rows, inner, rng), b = random(inner, cols, rng), want(newMatrix(rows, cols));
+        Matrix* right = shape.self ? a.get() : b.get();
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
                 Complex s = 0;
-                for (int k = 0; k < inner; ++k) s += at(a.get(), r, k) * at(b.get(), k, c);
+                for (int k = 0; k < inner; ++k) s += at(a.get(), r, k) * at(right, k, c);
                 want->re[r * cols + c] = s.real();
                 want->im[r * cols + c] = s.imag();
             }
-        ASSERT_EQ(multMatrix(a.get(), b.get(), 0), MATRIX_OK);
+        ASSERT_EQ(multMatrix(a.get(), right, 0), MATRIX_OK);
         EXPECT_TRUE(sameValue(a.get(), want.get(), 1e-13));
     }
 }
