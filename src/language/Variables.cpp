@@ -23,6 +23,24 @@ void storeName(VariableName& slot, const char16_t* name) {
     for (int i = 0; i < MaxVariableNameChars && name[i]; ++i) slot[i] = name[i];
 }
 
+// The global slot of a non-empty name. Inlined into both lookups: every
+// name a line compiles and every FOR pass comes through here.
+[[gnu::always_inline]] inline int globalIndex(VariableTable& t, const char16_t* name) {
+    // The cached index was the first match of a name when the table last
+    // changed: if that entry still holds this name, no earlier one can.
+    assert(t.varCount >= 0 && t.varCount <= VariableTable::MaxNames);
+    auto& cached = t.nameCache[name[0] & (t.nameCache.size() - 1)];
+    if (cached.version == t.namesVersion && cached.index < t.varCount &&
+        sameName(t.varNames[size_t(cached.index)].data(), name))
+        return cached.index;
+    for (int k = 0; k < t.varCount && k < VariableTable::MaxNames; ++k)
+        if (sameName(t.varNames[k].data(), name)) {
+            cached = {t.namesVersion, int16_t(k)};
+            return k;
+        }
+    return var::NotFound;
+}
+
 }  // namespace
 
 int findVariable(Interpreter& in, const char16_t* name) {
@@ -35,25 +53,12 @@ int findVariable(Interpreter& in, const char16_t* name) {
         for (size_t k = 0; k < names.size(); ++k)
             if (sameName(names[k].data(), name)) return var::LocalNamed + int(k);
     }
-    return findGlobalVariable(in, name);
+    return globalIndex(in.variables, name);
 }
 
 int findGlobalVariable(Interpreter& in, const char16_t* name) {
     if (!name || !name[0]) return var::NotFound;
-    // The cached index was the first match of a name when the table last
-    // changed: if that entry still holds this name, no earlier one can.
-    VariableTable& t = in.variables;
-    assert(t.varCount >= 0 && t.varCount <= VariableTable::MaxNames);
-    auto& cached = t.nameCache[name[0] & (t.nameCache.size() - 1)];
-    if (cached.version == t.namesVersion && cached.index < t.varCount &&
-        sameName(t.varNames[size_t(cached.index)].data(), name))
-        return cached.index;
-    for (int k = 0; k < t.varCount && k < VariableTable::MaxNames; ++k)
-        if (sameName(t.varNames[k].data(), name)) {
-            cached = {t.namesVersion, int16_t(k)};
-            return k;
-        }
-    return var::NotFound;
+    return globalIndex(in.variables, name);
 }
 
 int addVariable(Interpreter& in, char16_t* name, LocalTable* local) {
