@@ -44,7 +44,8 @@ std::string refusal(const WorkspaceLoadFacts& facts) {
     if (facts.read != WorkspaceRead::Refused) return {};
     if (facts.version == 0) return "it is no workspace file (version 0)";
     return "it is a version-" + std::to_string(facts.version) +
-           " workspace, newer than this program reads (versions 1 to 6)";
+           " workspace, newer than this program reads (versions 1 to " +
+           std::to_string(wsfile::LastReadableVersion) + ")";
 }
 
 // The workspace file named on the command line, opened as "Load..." does
