@@ -1,0 +1,64 @@
+// The program as the window drives it: the Program's state plus what the
+// screen adds to it (the entry line, the block list display, the key
+// handler, full screen and the legend's place), and the menu commands. The
+// window translates its events into these calls and paints what paint()
+// draws; everything here is Qt-free, so tests drive it as the window does.
+//
+// Owns the entry line, the display and the key handler; uses the Program,
+// the Shell (the window) and the text metrics of the window's fonts, which
+// must outlive it.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "display/BlockListDisplay.h"
+#include "display/EntryLine.h"
+#include "display/Painter.h"
+#include "display/ScreenState.h"
+#include "input/KeyHandler.h"
+#include "input/KeyHost.h"
+#include "program/Program.h"
+#include "program/Shell.h"
+
+class Workbench final : public KeyHost {
+public:
+    Workbench(Program& program, Shell& shell, const TextMetrics& metrics);
+    ~Workbench() override;
+    Workbench(const Workbench&) = delete;
+    Workbench& operator=(const Workbench&) = delete;
+
+    Program& program() { return program_; }
+    Shell& shell() { return shell_; }
+    ScreenState& screen() { return screen_; }
+    const ScreenState& screen() const { return screen_; }
+    KeyHandler& keys() { return keys_; }
+    EntryLine& entryLine() override { return entryLine_; }
+    BlockListDisplay& display() { return display_; }
+
+    // ---- Keys (a handheld key, pressed at tick `now`) ----
+    void press(HandheldKey key, uint32_t now);
+    // A character typed on the PC keyboard, as it is.
+    void type(char16_t ch, uint32_t now);
+
+    // ---- Commands (menus, posted commands) ----
+    // A non-zero notification code is ignored.
+    void handleCommand(int notification, int id);
+
+    // ---- Drawing ----
+    // The screen without the dialogs: block list, scroll bar, legend.
+    void paint(Painter& painter);
+
+    // KeyHost
+    void commit(int form) override;
+    void legendChanged() override { shell_.repaintLegend(); }
+    void postCommand(int id) override { shell_.postCommand(id); }
+
+private:
+    Program& program_;
+    Shell& shell_;
+    ScreenState screen_;
+    EntryLine entryLine_;
+    BlockListDisplay display_;
+    KeyHandler keys_;
+};
