@@ -317,6 +317,27 @@ bool DeviceFileSystem::deleteFile(std::u16string_view devicePath) const {
     return fs::remove(r->primary, ec) && !ec;
 }
 
+bool DeviceFileSystem::renameFile(std::u16string_view from, std::u16string_view to) const {
+    auto a = resolve(from);
+    auto b = resolve(to);
+    if (!a || !b || a->virtualFolder || b->virtualFolder || a->mount != b->mount) return false;
+    std::error_code ec;
+    fs::file_status st = fs::symlink_status(a->primary, ec);
+    if (!fs::is_regular_file(st) || !ownerWritable(st) || hostExists(b->primary)) return false;
+    if (!hostExists(b->primary.parent_path())) return false;
+    fs::rename(a->primary, b->primary, ec);
+    return !ec;
+}
+
+std::optional<fs::file_time_type> DeviceFileSystem::lastWriteTime(std::u16string_view devicePath) const {
+    auto r = resolve(devicePath);
+    if (!r || r->virtualFolder) return std::nullopt;
+    std::error_code ec;
+    const fs::file_time_type t = fs::last_write_time(chosen(*r), ec);
+    if (ec) return std::nullopt;
+    return t;
+}
+
 bool DeviceFileSystem::createFolder(std::u16string_view devicePath) const {
     auto r = resolve(devicePath);
     if (!r || r->virtualFolder) return false;

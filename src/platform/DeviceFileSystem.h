@@ -112,6 +112,13 @@ public:
     // Deletes a file; refuses folders and read-only files (clear the attribute
     // first, as on the handheld).
     bool deleteFile(std::u16string_view devicePath) const;
+    // Gives a file of the user's folder a new path in the same mount. Refuses
+    // folders, read-only files, files of the read-only layer and a target
+    // that exists: nothing is ever replaced.
+    bool renameFile(std::u16string_view from, std::u16string_view to) const;
+    // When the file was last written; nullopt when it does not exist or is
+    // refused.
+    std::optional<std::filesystem::file_time_type> lastWriteTime(std::u16string_view devicePath) const;
     // Creates one folder; its parent must exist. False when it exists already.
     bool createFolder(std::u16string_view devicePath) const;
     // Removes an empty folder; mount points and the folders above them cannot go.

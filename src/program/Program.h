@@ -179,9 +179,10 @@ public:
     std::u16string startupWorkspacePath() const;
     std::u16string preferencesPath() const;
 
-    // "Save Default" and exit; "Set as Startup". Results are not reported.
-    void saveDefault();
-    void saveStartup();
+    // "Save Default" and exit; "Set as Startup". False when the file could
+    // not be written (the old one stays whole); the caller reports it.
+    bool saveDefault();
+    bool saveStartup();
     // Loads startup.suw with options 32 (everything, old variables kept);
     // the blocks are not evaluated. False when missing (nothing reported).
     bool loadStartup();
@@ -230,8 +231,9 @@ public:
     // `libraryNames`, the loaded Libraries in order) and the script
     // directory. A missing or short file leaves the defaults.
     void readPreferences(const std::vector<std::u16string>& libraryNames);
-    // Writes prefs.prf (version 3, 900 bytes) at exit; a failure is ignored.
-    void writePreferences(const std::vector<std::u16string>& libraryNames) const;
+    // Writes prefs.prf (version 3, 900 bytes) at exit, atomically. False when
+    // it could not be written.
+    bool writePreferences(const std::vector<std::u16string>& libraryNames) const;
     // Library indexes of the quick-select slots (-1 empty), and the Library
     // the preferences chose as the current one (-1 none).
     std::array<int16_t, prefsfile::LibrarySlots>& quickSelect() { return prefs_.quickSelect; }

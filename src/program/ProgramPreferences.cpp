@@ -9,12 +9,11 @@ void Program::readPreferences(const std::vector<std::u16string>& libraryNames) {
     publishHostContext();
 }
 
-void Program::writePreferences(const std::vector<std::u16string>& libraryNames) const {
+bool Program::writePreferences(const std::vector<std::u16string>& libraryNames) const {
     PreferencesState state = prefs_;
     state.rpnMode = rpnMode_;
     const std::vector<uint8_t> bytes =
         encodePreferences(preferencesRecordOf(formats_, scriptDirectory_, state, libraryNames));
-    // Nothing can be done about a failure at exit; the old file stays whole.
-    files_.writeFileAtomic(preferencesPath(),
+    return files_.writeFileAtomic(preferencesPath(),
                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

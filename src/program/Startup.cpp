@@ -31,8 +31,8 @@ std::u16string Program::defaultWorkspacePath() const { return files_.programDire
 std::u16string Program::startupWorkspacePath() const { return files_.programDirectory() + u"startup.suw"; }
 std::u16string Program::preferencesPath() const { return files_.programDirectory() + u"prefs.prf"; }
 
-void Program::saveDefault() { saveWorkspace(defaultWorkspacePath(), false); }
-void Program::saveStartup() { saveWorkspace(startupWorkspacePath(), false); }
+bool Program::saveDefault() { return saveWorkspace(defaultWorkspacePath(), false); }
+bool Program::saveStartup() { return saveWorkspace(startupWorkspacePath(), false); }
 
 bool Program::loadStartup() { return loadWorkspace(startupWorkspacePath(), uint32_t(loadopt::Everything)); }
 

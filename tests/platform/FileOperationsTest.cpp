@@ -151,3 +151,26 @@ TEST_F(FileOperations, WritingUnderTheHandheldsFoldersMakesTheirHostFolders) {
 }
 
 } // namespace
+
+TEST_F(FileOperations, RenameNeverReplacesAndLeavesBundledFilesAlone) {
+    auto fsys = files();
+    tmp.write("root/My Documents/a.suw", "A");
+    tmp.write("root/My Documents/b.suw", "B");
+    tmp.write("bundled/lib.dll", "L");
+    EXPECT_FALSE(fsys.renameFile(u"\\My Documents\\a.suw", u"\\My Documents\\b.suw"));
+    EXPECT_FALSE(fsys.renameFile(u"\\My Documents\\a.suw", u"\\Program Files\\Sumora\\a.suw"))
+        << "another mount";
+    EXPECT_FALSE(fsys.renameFile(u"\\Program Files\\Sumora\\lib.dll", u"\\Program Files\\Sumora\\x.dll"));
+    EXPECT_FALSE(fsys.renameFile(u"\\My Documents\\none", u"\\My Documents\\c.suw"));
+    ASSERT_TRUE(fsys.renameFile(u"\\My Documents\\a.suw", u"\\My Documents\\a.suw.damaged"));
+    EXPECT_FALSE(fsys.exists(u"\\My Documents\\a.suw"));
+    EXPECT_EQ(tmp.read("root/My Documents/a.suw.damaged"), "A");
+    EXPECT_EQ(tmp.read("root/My Documents/b.suw"), "B");
+    EXPECT_EQ(tmp.read("bundled/lib.dll"), "L");
+
+    EXPECT_FALSE(fsys.lastWriteTime(u"\\My Documents\\a.suw"));
+    const auto before = fsys.lastWriteTime(u"\\My Documents\\b.suw");
+    ASSERT_TRUE(before);
+    fs::last_write_time(tmp.path() / "root/My Documents/b.suw", *before + std::chrono::seconds(5));
+    EXPECT_GT(*fsys.lastWriteTime(u"\\My Documents\\b.suw"), *before);
+}
