@@ -12,6 +12,9 @@ public:
 
     int shiftLevel() const { return shiftLevel_; }
     bool helpMode() const { return helpMode_; }
+    // For the commands: "Help (Vol Up)", and a Library chosen in full screen.
+    void toggleHelpMode() { helpMode_ = !helpMode_; }
+    void setShiftLevel(int level) { shiftLevel_ = level; }
 
     // A character message (a digit key, or a character typed on the PC).
     void character(char16_t ch, uint32_t now);

@@ -20,6 +20,8 @@ public:
     // since the last poll.
     virtual bool screenTapped() = 0;
     virtual void setClipboardText(std::u16string_view text) = 0;
+    // The clipboard's text (empty when it holds none).
+    virtual std::u16string clipboardText() { return {}; }
     // The block list area should be drawn again.
     virtual void requestRepaint() {}
 };

@@ -15,6 +15,7 @@ public:
     void setWaitCursor(bool) override {}
     bool screenTapped() override { return false; }
     void setClipboardText(std::u16string_view text) override { clipboard = std::u16string(text); }
+    std::u16string clipboardText() override { return clipboard; }
 
     std::u16string clipboard;
 };

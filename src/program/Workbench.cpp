@@ -34,11 +34,6 @@ void Workbench::press(HandheldKey key, uint32_t now) {
 
 void Workbench::type(char16_t ch, uint32_t now) { keys_.character(ch, now); }
 
-void Workbench::handleCommand(int notification, int) {
-    if (notification != 0) return;
-    shell_.repaintList();
-}
-
 void Workbench::paint(Painter& painter) { display_.paint(painter); }
 
 void Workbench::commit(int form) {

@@ -22,6 +22,7 @@ public:
     void setWaitCursor(bool on) override { waitDepth += on ? 1 : -1; }
     bool screenTapped() override;
     void setClipboardText(std::u16string_view text) override { clipboard = std::u16string(text); }
+    std::u16string clipboardText() override { return clipboard; }
     void requestRepaint() override { ++repaints; }
 
     std::deque<UiAnswer> answers;  // taken one per message box

@@ -1,0 +1,39 @@
+// A Shell for tests: records every call by name, in order, and answers the
+// dialogs as told (OK, and load options 16, unless a test says otherwise).
+// A dialog's answer function may also change what the real dialog edits.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "program/Shell.h"
+
+class FakeShell : public Shell {
+public:
+    void repaintList() override { calls.push_back("repaintList"); }
+    void repaintScreen() override { calls.push_back("repaintScreen"); }
+    void repaintLegend() override { calls.push_back("repaintLegend"); }
+    void postCommand(int id) override {
+        calls.push_back("postCommand");
+        posted.push_back(id);
+    }
+    bool formatDialog() override { return called("formatDialog"), formatAnswer(); }
+    bool librarySelectionDialog() override { return called("librarySelectionDialog"), librarySelectionAnswer(); }
+    int32_t loadOptionsDialog() override { return called("loadOptionsDialog"), loadOptionsAnswer(); }
+    void aboutBox() override { called("aboutBox"); }
+    void openHelp() override { called("openHelp"); }
+    void closeWindow() override { called("closeWindow"); }
+
+    int count(const std::string& name) const { return int(std::count(calls.begin(), calls.end(), name)); }
+
+    std::vector<std::string> calls;
+    std::vector<int> posted;
+    std::function<bool()> formatAnswer = [] { return true; };
+    std::function<bool()> librarySelectionAnswer = [] { return true; };
+    std::function<int32_t()> loadOptionsAnswer = [] { return int32_t(16); };
+
+private:
+    void called(const char* name) { calls.push_back(name); }
+};
