@@ -206,15 +206,32 @@ public:
     // function of that file is dropped (its file changed).
     bool saveWorkspaceAs(std::u16string_view path);
 
-    // The start-up of the workspace files, in order: what killed saves left
-    // in the program directory and documents is removed, preferences, the
-    // start-up workspace (evaluated), RPN mode as the preferences ask, then
-    // the command-line file when its name ends with ".suw", else the default
-    // workspace with options 32. `libraryNames` are the loaded Libraries.
+    // The start-up of the files, in order: what killed saves left in the
+    // program directory and documents is removed; the preferences; the
+    // start-up workspace, evaluated, its last block active and in the edit
+    // line; RPN entry as the preferences ask; the command-line file when its
+    // name ends with ".suw" (openHostWorkspace), else the default workspace
+    // with options 32 -- or, in its place, a recovery file the last run left
+    // (Recovery.h), with a message saying so; the current Library from
+    // quick-select slot 0 (Library 0 when it is empty); the format applied.
+    // With a command-line file a left recovery file is kept as
+    // "\My Documents\recovered.suw" (recovered2.suw, ... when taken) and
+    // that is said. A damaged or partly readable prefs.prf, startup.suw,
+    // default.suw or recovery.suw never stops the start: it is renamed
+    // NAME.damaged (NAME.damaged2, ... when taken; no save replaces it), the
+    // error is shown, and the start goes on as without the file. `libraryNames` are the loaded Libraries.
     void startUp(const std::optional<std::filesystem::path>& commandLineFile,
                  const std::vector<std::u16string>& libraryNames = {});
-    // At exit: saveDefault, then writePreferences.
-    void shutDown(const std::vector<std::u16string>& libraryNames = {});
+    // At exit: saveDefault, then writePreferences. A failure of either shows
+    // error 64. Returns whether default.suw was written.
+    bool shutDown(const std::vector<std::u16string>& libraryNames = {});
+    // A host file (named on the command line, or handed over by a second
+    // start) opened as "Load..." opens one, with options 0. False, with
+    // nothing done, for a name not ending in ".suw"; otherwise openWorkspace's
+    // result ("Can't open the file" shown on failure).
+    bool openHostWorkspace(const std::filesystem::path& file);
+    // programDirectory + "recovery.suw".
+    std::u16string recoveryWorkspacePath() const;
 
     // The load options question of loadDefault(-1) (the "Workspace Options"
     // dialog): returns the options word or -1 for Cancel. Unset: 16, what
@@ -231,8 +248,10 @@ public:
     // `libraryNames`, the loaded Libraries in order) and the script
     // directory. A missing or short file leaves the defaults.
     void readPreferences(const std::vector<std::u16string>& libraryNames);
-    // Writes prefs.prf (version 3, 900 bytes) at exit, atomically. False when
-    // it could not be written.
+    // The version-3 file (900 bytes) of the preferences as they now stand.
+    std::vector<uint8_t> encodePreferencesFile(const std::vector<std::u16string>& libraryNames) const;
+    // Writes prefs.prf (encodePreferencesFile) at exit, atomically. False
+    // when it could not be written.
     bool writePreferences(const std::vector<std::u16string>& libraryNames) const;
     // Library indexes of the quick-select slots (-1 empty), and the Library
     // the preferences chose as the current one (-1 none).
@@ -301,6 +320,16 @@ private:
     void applyLoadedWorkspace(WorkspaceRecord& record, bool preferLocal);
     void applyLoadedSettings(const WorkspaceRecord& record);
     bool finishOpen(bool loaded, int32_t options, std::u16string_view currentPath);
+    // loadDefault of another file (the recovery file) once the options are known.
+    bool loadAsDefault(std::u16string_view path, int32_t options);
+    // The start-up's damaged files: when `damaged`, renames the file aside
+    // and shows the error; returns `damaged`.
+    bool setAsideIfDamaged(std::u16string_view path, bool damaged);
+    bool setAsideIfDamagedWorkspace(std::u16string_view path);
+    void readStartupPreferences(const std::vector<std::u16string>& libraryNames);
+    void takePreferences(const std::optional<std::string>& bytes, const std::vector<std::u16string>& libraryNames);
+    void loadDefaultOrRecovery();
+    void keepRecoveryBeside();
     void unloadAllFunctions();
     void unloadFunctionForPath(std::u16string_view path);
 

@@ -16,10 +16,10 @@
 #include "display/EntryLine.h"
 #include "display/Painter.h"
 #include "display/ScreenState.h"
-#include "display/ScrollBar.h"
 #include "input/KeyHandler.h"
 #include "input/KeyHost.h"
 #include "program/Program.h"
+#include "program/Recovery.h"
 #include "program/Shell.h"
 
 class Workbench final : public KeyHost {
@@ -46,17 +46,29 @@ public:
     // A non-zero notification code is ignored.
     void handleCommand(int notification, int id);
 
-    // ---- Drawing (WorkbenchDisplay.cpp) ----
+    // ---- Start-up, the clock and shutdown (WorkbenchStartup.cpp) ----
+    // Once, after the window exists and before it takes input, at tick
+    // `now`: the Libraries are loaded (the files skipped named on stderr),
+    // then Program::startUp with `file` (a host path from the command line),
+    // the whole screen repainted and the recovery armed. The window builds
+    // its Library menu items after this.
+    void startUp(const std::optional<std::filesystem::path>& file, uint32_t now = 0);
+    // A file handed over by a second start: opened as a command-line file
+    // (".suw" only; anything else is ignored), then the screen repainted.
+    // Returns whether it loaded.
+    bool openFile(const std::filesystem::path& file);
+    // The window's clock, every 500 ms (the replay's virtual clock): writes
+    // the recovery file when the work has settled after a change.
+    void tick(uint32_t now);
+    // When the window closes: default.suw and prefs.prf written (a failure
+    // shows error 64). The recovery file is deleted when default.suw was
+    // written, else brought up to date so the next start finds the work.
+    // Returns whether default.suw was written.
+    bool shutDown();
+
+    // ---- Drawing ----
     // The screen without the dialogs: block list, scroll bar, legend.
     void paint(Painter& painter);
-    // The list's scroll bar: a request from the bar (the thumb's position
-    // for ThumbPosition) moves firstVisible and repaints the list.
-    void scroll(ScrollRequest request, int position);
-    ScrollBarRect scrollBarRect() const;
-    // The scroll bar follows the list's count and firstVisible.
-    void updateScrollBar();
-    // The entry line shows the block's text (empty when it has none).
-    void showBlockText(const Block& block);
 
     // KeyHost
     void commit(int form) override;
@@ -64,14 +76,11 @@ public:
     void postCommand(int id) override { shell_.postCommand(id); }
 
 private:
-    // The entry line's limit and line-count handling.
-    void wireEntryLine();
-    void entryLineChanged();
-
     Program& program_;
     Shell& shell_;
     ScreenState screen_;
     EntryLine entryLine_;
     BlockListDisplay display_;
     KeyHandler keys_;
+    Recovery recovery_;
 };
