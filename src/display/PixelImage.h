@@ -1,6 +1,7 @@
 // A small 32-bit image the program draws itself (icons, legend artwork):
 // pixels[y * width + x] is 0xAARRGGBB; alpha 0 is transparent.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

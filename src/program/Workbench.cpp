@@ -4,11 +4,12 @@ Workbench::Workbench(Program& program, Shell& shell, const TextMetrics& metrics)
     : program_(program),
       shell_(shell),
       entryLine_(metrics),
-      display_(program.blockList(), program.formats(), screen_, entryLine_, metrics),
+      display_(program.blockList(), program.formats(), screen_, entryLine_, metrics, program),
       keys_(*this),
       recovery_(program) {
     program_.setEditLine(&entryLine_);
     program_.setListMetrics(&display_);
+    wireEntryLine();
 }
 
 Workbench::~Workbench() {
@@ -34,8 +35,6 @@ void Workbench::press(HandheldKey key, uint32_t now) {
 }
 
 void Workbench::type(char16_t ch, uint32_t now) { keys_.character(ch, now); }
-
-void Workbench::paint(Painter& painter) { display_.paint(painter); }
 
 void Workbench::commit(int form) {
     program_.commitEditLine(form);

@@ -16,6 +16,7 @@
 #include "display/EntryLine.h"
 #include "display/Painter.h"
 #include "display/ScreenState.h"
+#include "display/ScrollBar.h"
 #include "input/KeyHandler.h"
 #include "input/KeyHost.h"
 #include "program/Program.h"
@@ -66,9 +67,17 @@ public:
     // Returns whether default.suw was written.
     bool shutDown();
 
-    // ---- Drawing ----
+    // ---- Drawing (WorkbenchDisplay.cpp) ----
     // The screen without the dialogs: block list, scroll bar, legend.
     void paint(Painter& painter);
+    // The list's scroll bar: a request from the bar (the thumb's position
+    // for ThumbPosition) moves firstVisible and repaints the list.
+    void scroll(ScrollRequest request, int position);
+    ScrollBarRect scrollBarRect() const;
+    // The scroll bar follows the list's count and firstVisible.
+    void updateScrollBar();
+    // The entry line shows the block's text (empty when it has none).
+    void showBlockText(const Block& block);
 
     // KeyHost
     void commit(int form) override;
@@ -76,6 +85,10 @@ public:
     void postCommand(int id) override { shell_.postCommand(id); }
 
 private:
+    // The entry line's limit and line-count handling.
+    void wireEntryLine();
+    void entryLineChanged();
+
     Program& program_;
     Shell& shell_;
     ScreenState screen_;
