@@ -1,10 +1,17 @@
 // Turns the handheld's keys into edits of the entry line, commits, moves
-// between blocks, shift levels, help mode and the Library keys.
+// between blocks, shift levels, help mode, quick-select cycling and the
+// Library keys. Times are the caller's millisecond ticks (no clock inside,
+// so a replay on a virtual clock debounces the same on every machine).
+//
+// Uses the host, which must outlive it; owns the hidden help line that keys
+// are replayed into to learn what they type.
 #pragma once
 #include <cstdint>
 
+#include "input/HotKeyDebounce.h"
 #include "input/KeyCodes.h"
 #include "input/KeyHost.h"
+#include "workspace/PlainEditLine.h"
 
 class KeyHandler {
 public:
@@ -12,8 +19,11 @@ public:
 
     int shiftLevel() const { return shiftLevel_; }
     bool helpMode() const { return helpMode_; }
-    // For the commands: "Help (Vol Up)", and a Library chosen in full screen.
-    void toggleHelpMode() { helpMode_ = !helpMode_; }
+    // "Help (Vol Up)": help mode on or off.
+    void toggleHelpMode();
+    // The quick-select slot in use (0-3).
+    int quickSlot() const { return quickSlot_; }
+    // A Library chosen in full screen leaves the shift level it shows.
     void setShiftLevel(int level) { shiftLevel_ = level; }
 
     // A character message (a digit key, or a character typed on the PC).
@@ -23,8 +33,35 @@ public:
     // Hot keys: Back, volume up and down, Record (debounced).
     void hotKey(HandheldKey key, uint32_t now);
 
+    // Acts on one key code (shift level in the high half).
+    void handleKey(uint32_t keyCode);
+    // Help mode: what the key would type, looked up and shown in a box.
+    void showKeyHelp(uint32_t keyCode);
+
+    // Commands of the window that post in reply to hot keys.
+    static constexpr int GraphCommand = 40125;
+    static constexpr int FullScreenCommand = 40175;
+    static constexpr int UndoScalingCommand = 40100;
+
 private:
     KeyHost& host_;
     int shiftLevel_ = 0;
     bool helpMode_ = false;
+    int quickSlot_ = 0;
+    HotKeyDebounce debounce_;
+    PlainEditLine helpLine_;
+    // While key help runs a key, it types into the help line and commits nothing.
+    bool helping_ = false;
+
+    EditLine& target() { return helping_ ? static_cast<EditLine&>(helpLine_) : host_.entryLine(); }
+    bool rpnEntry() const { return !helping_ && host_.rpnActive(); }
+    // A character key's message once its code is made: help or action, then
+    // back to level 0.
+    void characterKey(char16_t ch);
+    void shiftLevelDone();
+    void secondFunction(char16_t ch);
+    void libraryKey(uint32_t keyCode);
+    void backKey();
+    void moveActive(int step);
+    void cycleQuickSelect(int step);
 };

@@ -79,10 +79,20 @@ public:
     // The entry line shows the block's text (empty when it has none).
     void showBlockText(const Block& block);
 
-    // KeyHost
+    // KeyHost (WorkbenchKeys.cpp)
+    ListContext listContext() override { return program_.listContext(); }
+    LibrarySet& libraries() override { return program_.libraries(); }
+    std::span<int16_t> quickSelect() override { return program_.quickSelect(); }
     void commit(int form) override;
+    std::optional<std::u16string> scriptDescription(std::u16string_view name) override;
     void legendChanged() override { shell_.repaintLegend(); }
     void postCommand(int id) override { shell_.postCommand(id); }
+    void repaintList() override { shell_.repaintList(); }
+    void repaintScreen() override { shell_.repaintScreen(); }
+    bool fullScreen() const override { return screen_.fullScreen; }
+    int activeTop() const override { return screen_.activeTop; }
+    void placeLegend(bool visible, int y) override;
+    bool graphVisible() const override { return screen_.graphVisible; }
 
 private:
     // The entry line's limit and line-count handling.

@@ -2,6 +2,7 @@
 // line's limit and line count.
 #include <algorithm>
 
+#include "display/LegendArt.h"
 #include "display/ScreenGeometry.h"
 #include "language/Errors.h"
 #include "program/Workbench.h"
@@ -14,6 +15,9 @@ void Workbench::paint(Painter& painter) {
     painter.fillRect(screen::ScrollBarX, area - 1, screen::ScrollBarWidth, 1, BlockListDisplay::ListBackground);
     // Below the list: the key legend covers this when it is shown.
     painter.fillRect(0, area, screen::Width, screen::Height - area, BlockListDisplay::ListBackground);
+    if (screen_.legendVisible)
+        paintLegend(painter, screen_.legendY,
+                    LegendState{keys_.shiftLevel(), keys_.helpMode(), rpnActive(), &program_.libraries()});
 }
 
 ScrollBarRect Workbench::scrollBarRect() const {
