@@ -52,7 +52,13 @@ struct DisplayFixture : ::testing::Test {
         copyStrMatrix(b.answer, answer);
         return b;
     }
+    // The list area alone.
     void paint() {
+        painter.calls.clear();
+        bench.display().paint(painter);
+    }
+    // The whole screen as the window paints it.
+    void paintScreen() {
         painter.calls.clear();
         bench.paint(painter);
     }

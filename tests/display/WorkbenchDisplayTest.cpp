@@ -75,7 +75,7 @@ TEST_F(WorkbenchDisplayTest, PaintDrawsTheScrollBarAndFillsBelowTheList) {
     clearList();
     for (int i = 0; i < 4; ++i) addBlock(u"1");
     list().activeIndex = 3;
-    paint();
+    paintScreen();
     bool below = false, bar = false;
     for (const DrawCall& c : painter.calls) {
         below |= c.kind == DrawCall::Fill && c.y == 64 && c.h == 180 - 64;
