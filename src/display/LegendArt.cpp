@@ -15,6 +15,11 @@ constexpr uint32_t CellColour = 0xFFFFFF;
 constexpr uint32_t GridColour = 0xA0A0A0;
 constexpr uint32_t KeyNameColour = 0x707070;
 constexpr uint32_t ArtBackground = 0xFFFFFF;
+constexpr uint32_t FaceColour = 0x000000;
+// A face beside the key's name, on the cell's top line: the lower right of
+// the pound key's cell is the indicators'.
+constexpr int FaceLeft = 12;
+constexpr int FaceTop = 3;
 
 constexpr std::array<uint32_t, keycode::MaxShiftLevel + 1> LevelColours = {0x000000, 0x868686, 0x00AC00,
                                                                            0x800000, 0x3366CC};
@@ -84,18 +89,17 @@ std::u16string_view keyName(HandheldKey key) {
     return keyRow(key).name;
 }
 
-// The labels of the program's own levels: each key's name in its corner and
-// what it does at this level in the middle of its cell.
+// The labels of the program's own levels: each key's name in its corner
+// (unless its face is the name) and what it does at this level beside it.
 void paintLabels(Painter& painter, int top, int level) {
     for (size_t cell = 0; cell < LegendLayout.size(); ++cell) {
         const HandheldKey key = LegendLayout[cell];
         const int x = cellX(int(cell) % LegendColumns);
         const int y = top + cellY(int(cell) / LegendColumns);
         const std::u16string_view face = keyFace(key, level);
-        painter.drawText(FontId::Label, x + 2, y + 1, keyName(key), KeyNameColour);
-        const int width = painter.textWidth(FontId::Answer, face);
-        painter.drawText(FontId::Answer, x + (CellWidth - width) / 2, y + 9, face,
-                         level == 0 ? LevelColours[0] : LevelColours[1]);
+        const std::u16string_view name = keyName(key);
+        if (face != name) painter.drawText(FontId::Label, x + 2, y + 1, name, KeyNameColour);
+        painter.drawText(FontId::Answer, x + FaceLeft, y + FaceTop, face, FaceColour);
     }
 }
 
