@@ -49,10 +49,9 @@ public:
 
     // ---- Start-up, the clock and shutdown (WorkbenchStartup.cpp) ----
     // Once, after the window exists and before it takes input, at tick
-    // `now`: the Libraries are loaded (the files skipped named on stderr),
-    // then Program::startUp with `file` (a host path from the command line),
-    // the whole screen repainted and the recovery armed. The window builds
-    // its Library menu items after this.
+    // `now`: the Libraries loaded unless they are (files skipped are named
+    // on stderr), then Program::startUp with `file` (a host path from the
+    // command line), the whole screen repainted and the recovery armed.
     void startUp(const std::optional<std::filesystem::path>& file, uint32_t now = 0);
     // A file handed over by a second start: opened as a command-line file
     // (".suw" only; anything else is ignored), then the screen repainted.

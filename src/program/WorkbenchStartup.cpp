@@ -4,7 +4,8 @@
 #include "program/Workbench.h"
 
 void Workbench::startUp(const std::optional<std::filesystem::path>& file, uint32_t now) {
-    program_.loadLibraries(std::cerr);
+    // Loaded once per run; a window that needed them earlier has them already.
+    if (program_.libraries().count() == 0) program_.loadLibraries(std::cerr);
     program_.startUp(file, program_.libraryNames());
     shell_.repaintScreen();
     recovery_.arm(now);
