@@ -103,7 +103,10 @@ int BlockListDisplay::drawBlock(Painter& painter, Block& block, int top, bool is
         block.flags |= blockflag::CutShort;
     else
         block.flags &= ~blockflag::CutShort;
-    if (isActive) entryLine_.paint(painter);
+    if (isActive) {
+        entryLine_.setVisible(true);
+        entryLine_.paint(painter);
+    }
     return bottom;
 }
 
