@@ -1,5 +1,7 @@
 #include "program/Program.h"
 
+#include <algorithm>
+
 #include "workspace/AnswerClipboard.h"
 #include "language/Evaluator.h"
 #include "libraries/HostApi.h"
@@ -112,6 +114,34 @@ void Program::clearAll() {
     clearBlocks();
     compactVariables();
     shrinkStack(interp_);
+}
+
+void Program::clearVariables() {
+    compactVariables();
+    shrinkStack(interp_);
+}
+
+void Program::resetWorkspace() {
+    unloadAllFunctions();
+    description_.clear();
+    list_.reset();
+    clearVariables();
+    undo_.clear();
+    loadStartup();
+    evaluateAllBlocks();
+    list_.activeIndex = int16_t(list_.count() - 1);
+    list_.firstVisible = int16_t(std::max(0, list_.count() - 2));
+    ListContext cx = listContext();
+    showActiveBlock(cx);
+    currentPath_.clear();
+    metrics_->updateScrollBar();
+}
+
+void Program::compactMemory() {
+    unloadAllFunctions();
+    shrinkStack(interp_);
+    for (Matrix& value : interp_.variables.varValues) packMatrix(&value);
+    for (auto& block : list_.blocks) packMatrix(block->answer);
 }
 
 int Program::findFunctionBlock(const char16_t* name, int* paramCount) {

@@ -129,6 +129,18 @@ public:
     // unloaded, the variables compacted and the evaluator's stack reset.
     // The function blocks stay.
     void clearAll();
+    // "Clear Variables": the workspace functions unloaded, the variables
+    // compacted and the evaluator's stack reset.
+    void clearVariables();
+    // "Reset Workspace": the workspace as a fresh start makes it: no
+    // workspace functions, description or current path, one empty block,
+    // the variables compacted, the stack reset, undo kind 0, then
+    // startup.suw loaded and every block evaluated; the last block is active
+    // with the one before it first visible.
+    void resetWorkspace();
+    // Gives memory back: the workspace functions unloaded, the stack reset
+    // and every variable value and block answer trimmed to its size.
+    void compactMemory();
 
     // ---- Workspace files (WorkspaceIo.cpp) ----
     // The workspace's help text, kept from the file it was loaded from.

@@ -10,14 +10,11 @@ Workbench::Workbench(Program& program, Shell& shell, const TextMetrics& metrics)
     program_.setEditLine(&entryLine_);
     program_.setListMetrics(&display_);
     wireEntryLine();
+    program_.setLoadOptionsQuestion([this] { return shell_.loadOptionsDialog(); });
 }
 
 Workbench::~Workbench() {
     program_.setEditLine(nullptr);
     program_.setListMetrics(nullptr);
-}
-
-void Workbench::handleCommand(int notification, int) {
-    if (notification != 0) return;
-    shell_.repaintList();
+    program_.setLoadOptionsQuestion(nullptr);
 }

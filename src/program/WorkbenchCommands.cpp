@@ -1,8 +1,285 @@
 // The menu commands and the commands no menu shows, on the active block.
+// Each is one row of the table below; the list is drawn again after every
+// command that does not stop.
+#include <algorithm>
+#include <span>
+
+#include "language/Errors.h"
 #include "program/CommandIds.h"
 #include "program/Workbench.h"
+#include "workspace/LoadOptions.h"
 
-void Workbench::handleCommand(int notification, int) {
+namespace {
+
+enum class After { Repaint, Stop };
+// A command's action; `arg` is its row's argument (a colour code).
+using Action = After (*)(Workbench& w, int arg);
+struct CommandRow {
+    int id;
+    Action run;
+    int arg = 0;
+};
+
+BlockList& list(Workbench& w) { return w.program().blockList(); }
+
+// Commands of the file dialogs, RPN entry and the graph: nothing yet.
+After notYet(Workbench&, int) { return After::Stop; }
+
+// ---- Workspace menu ----
+
+After format(Workbench& w, int) {
+    if (!w.shell().formatDialog()) return After::Stop;
+    w.program().applyFormatSettings();
+    list(w).firstVisible = list(w).activeIndex;
+    return After::Repaint;
+}
+
+After resetWorkspace(Workbench& w, int) {
+    w.program().resetWorkspace();
+    return After::Repaint;
+}
+
+// Saves that fail say so (error 64), as every other failed save does.
+void reportSave(Workbench& w, bool saved) {
+    if (!saved) showError(w.program().ui(), w.program(), err::CantSave);
+}
+
+After saveDefault(Workbench& w, int) {
+    w.program().commitEditLine(CommitStore);
+    reportSave(w, w.program().saveDefault());
+    return After::Repaint;
+}
+
+After loadDefault(Workbench& w, int) {
+    const int32_t options = w.shell().loadOptionsDialog();
+    if (options == loadopt::Cancelled) return After::Stop;
+    w.program().loadDefault(options);
+    w.program().setCurrentWorkspacePath(u"");
+    return After::Repaint;
+}
+
+After clearVariables(Workbench& w, int) {
+    w.program().clearVariables();
+    return After::Repaint;
+}
+
+After clearEquations(Workbench& w, int) {
+    w.program().clearBlocks();
+    return After::Repaint;
+}
+
+After clearAll(Workbench& w, int) {
+    w.program().clearAll();
+    return After::Repaint;
+}
+
+After setAsStartup(Workbench& w, int) {
+    reportSave(w, w.program().saveStartup());
+    return After::Repaint;
+}
+
+After quickSelects(Workbench& w, int) {
+    return w.shell().librarySelectionDialog() ? After::Repaint : After::Stop;
+}
+
+After fullScreen(Workbench& w, int) {
+    ScreenState& s = w.screen();
+    s.fullScreen = !s.fullScreen;
+    if (s.fullScreen) {
+        s.listAreaHeight = screen::ListAreaFullScreen;
+        s.legendVisible = false;
+    } else {
+        s.listAreaHeight = screen::ListAreaWithLegend;
+        list(w).firstVisible = list(w).activeIndex;
+        s.legendVisible = true;
+        s.legendY = screen::LegendY;
+    }
+    w.display().updateScrollBar();
+    w.shell().repaintScreen();
+    return After::Repaint;
+}
+
+After help(Workbench& w, int) {
+    w.keys().toggleHelpMode();
+    w.shell().repaintScreen();
+    return After::Repaint;
+}
+
+After about(Workbench& w, int) {
+    w.shell().aboutBox();
+    return After::Repaint;
+}
+
+After exitProgram(Workbench& w, int) {
+    w.shell().closeWindow();
+    return After::Repaint;
+}
+
+// ---- Block popup ----
+
+After setColour(Workbench& w, int colour) {
+    Block& b = *list(w).active();
+    b.flags = (b.flags & ~blockflag::ColourMask) | uint32_t(colour);
+    return After::Repaint;
+}
+
+After clearAllColours(Workbench& w, int) {
+    for (auto& b : list(w).blocks) b->flags &= ~blockflag::ColourMask;
+    return After::Repaint;
+}
+
+After degRad(Workbench& w, int) {
+    list(w).active()->flags ^= blockflag::Degrees;
+    return After::Repaint;
+}
+
+After runFromHere(Workbench& w, int) {
+    w.program().runFrom(list(w).activeIndex);
+    return After::Repaint;
+}
+
+After copyEquation(Workbench& w, int) {
+    w.program().copyToHeld();
+    return After::Repaint;
+}
+
+After pasteEquation(Workbench& w, int) {
+    w.program().pasteFromHeld();
+    return After::Repaint;
+}
+
+After insertEquation(Workbench& w, int) {
+    w.program().commitEditLine(CommitStore);
+    w.program().insertBlock();
+    return After::Repaint;
+}
+
+After deleteEquation(Workbench& w, int) {
+    if (list(w).count() < 2) return After::Stop;
+    w.program().deleteBlock();
+    return After::Repaint;
+}
+
+After deleteAbove(Workbench& w, int) {
+    if (list(w).count() < 2 || list(w).activeIndex == 0) return After::Stop;
+    w.program().deleteBlocksAbove();
+    return After::Repaint;
+}
+
+After deleteBelow(Workbench& w, int) {
+    if (list(w).count() < 2) return After::Stop;
+    w.program().deleteBlocksBelow();
+    return After::Repaint;
+}
+
+After clearEntry(Workbench& w, int) {
+    w.entryLine().setText(u"");
+    return After::Repaint;
+}
+
+// ---- Without a menu entry ----
+
+After compactMemory(Workbench& w, int) {
+    w.program().compactMemory();
+    return After::Repaint;
+}
+
+After copyAnswer(Workbench& w, int) {
+    const int i = list(w).activeIndex;
+    w.program().copyAnswerToClipboard(i, (list(w).active()->flags & blockflag::Degrees) != 0);
+    return After::Repaint;
+}
+
+After unloadFunctions(Workbench& w, int) {
+    w.program().scripts().unloadAllFunctions();
+    return After::Repaint;
+}
+
+// The clipboard's text goes in as one line; the entry line keeps its limit
+// (and says so when the text did not fit).
+After pasteClipboard(Workbench& w, int) {
+    std::u16string text = w.program().ui().clipboardText();
+    std::erase_if(text, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+    w.entryLine().replaceSelection(text);
+    return After::Repaint;
+}
+
+// Library n of the "Library" menu becomes the current one, and the last
+// chosen (slot 3) unless a quick-select slot already has it. In full screen
+// its keys come up at once.
+void chooseLibrary(Workbench& w, int n) {
+    LibrarySet& libraries = w.program().libraries();
+    if (n < 0 || n >= libraries.count()) return;
+    libraries.setCurrent(n);
+    auto& slots = w.program().quickSelect();
+    if (std::find(slots.begin(), slots.begin() + 3, n) == slots.begin() + 3) slots[3] = int16_t(n);
+    if (w.screen().fullScreen) {
+        w.keys().setShiftLevel(1);
+        raiseLegend(w.screen());
+        w.shell().repaintScreen();
+    } else {
+        w.shell().repaintLegend();
+    }
+}
+
+constexpr CommandRow Commands[] = {
+    {cmd::Format, format},
+    {cmd::Graph, notYet},
+    {cmd::RpnAos, notYet},
+    {cmd::ResetWorkspace, resetWorkspace},
+    {cmd::Load, notYet},
+    {cmd::Save, notYet},
+    {cmd::SaveDefault, saveDefault},
+    {cmd::LoadDefault, loadDefault},
+    {cmd::ClearVariables, clearVariables},
+    {cmd::ClearEquations, clearEquations},
+    {cmd::ClearAll, clearAll},
+    {cmd::SetAsStartup, setAsStartup},
+    {cmd::ExportText, notYet},
+    {cmd::SetScriptDirectory, notYet},
+    {cmd::QuickSelects, quickSelects},
+    {cmd::FullScreen, fullScreen},
+    {cmd::Help, help},
+    {cmd::About, about},
+    {cmd::Exit, exitProgram},
+
+    {cmd::ShowAnswer, notYet},
+    {cmd::Red, setColour, 1},
+    {cmd::Green, setColour, 2},
+    {cmd::Yellow, setColour, 3},
+    {cmd::Blue, setColour, 4},
+    {cmd::Purple, setColour, 5},
+    {cmd::ClearColour, setColour, 0},
+    {cmd::ClearAllColours, clearAllColours},
+    {cmd::DegRad, degRad},
+    {cmd::RunFromHere, runFromHere},
+    {cmd::CopyEquation, copyEquation},
+    {cmd::PasteEquation, pasteEquation},
+    {cmd::InsertEquation, insertEquation},
+    {cmd::DeleteEquation, deleteEquation},
+    {cmd::DeleteAbove, deleteAbove},
+    {cmd::DeleteBelow, deleteBelow},
+    {cmd::ClearEntry, clearEntry},
+    {cmd::Undo, notYet},
+
+    {cmd::CompactMemory, compactMemory},
+    {cmd::CopyAnswer, copyAnswer},
+    {cmd::SaveCurrent, notYet},
+    {cmd::UnloadFunctions, unloadFunctions},
+    {cmd::PasteClipboard, pasteClipboard},
+    {cmd::GraphAutoscale, notYet},
+};
+
+}  // namespace
+
+void Workbench::handleCommand(int notification, int id) {
     if (notification != 0) return;
-    shell_.repaintList();
+    if (id >= cmd::LibraryFirst && id <= cmd::LibraryLast) {
+        chooseLibrary(*this, id - cmd::LibraryFirst);
+        return;
+    }
+    const auto row = std::find_if(std::begin(Commands), std::end(Commands),
+                                  [id](const CommandRow& r) { return r.id == id; });
+    if (row == std::end(Commands)) return;
+    if (row->run(*this, row->arg) == After::Repaint) shell_.repaintList();
 }
