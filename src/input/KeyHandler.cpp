@@ -53,6 +53,15 @@ void KeyHandler::shiftLevelDone() {
         host_.legendChanged();
 }
 
+void KeyHandler::setShiftLevel(int level) {
+    shiftLevel_ = level;
+    if (host_.fullScreen()) {
+        const int top = host_.activeTop();
+        host_.placeLegend(shiftLevel_ != 0, top >= 0 && top < ActiveTopLimit ? LegendLowY : LegendHighY);
+    }
+    host_.legendChanged();
+}
+
 void KeyHandler::keyUp(HandheldKey key, uint32_t) {
     switch (key) {
     case HandheldKey::Left:
@@ -70,14 +79,7 @@ void KeyHandler::keyUp(HandheldKey key, uint32_t) {
     case HandheldKey::Up: moveActive(-1); break;
     case HandheldKey::Down: moveActive(+1); break;
     case HandheldKey::Star: characterKey(keyRow(HandheldKey::Star).sends); break;
-    case HandheldKey::Pound:
-        shiftLevel_ = (shiftLevel_ + 1) % (keycode::MaxShiftLevel + 1);
-        if (host_.fullScreen()) {
-            const int top = host_.activeTop();
-            host_.placeLegend(shiftLevel_ != 0, top >= 0 && top < ActiveTopLimit ? LegendLowY : LegendHighY);
-        }
-        host_.legendChanged();
-        break;
+    case HandheldKey::Pound: setShiftLevel((shiftLevel_ + 1) % (keycode::MaxShiftLevel + 1)); break;
     default: break;
     }
 }

@@ -23,8 +23,10 @@ public:
     void toggleHelpMode();
     // The quick-select slot in use (0-3).
     int quickSlot() const { return quickSlot_; }
-    // A Library chosen in full screen leaves the shift level it shows.
-    void setShiftLevel(int level) { shiftLevel_ = level; }
+    // Shift level `level` from now on (the pound key, a Library chosen in
+    // full screen): in full screen the legend shows for levels 1-4 where it
+    // leaves the active block in sight, and hides for level 0.
+    void setShiftLevel(int level);
 
     // A character message (a digit key, or a character typed on the PC).
     void character(char16_t ch, uint32_t now);

@@ -94,7 +94,7 @@ After fullScreen(Workbench& w, int) {
         s.legendVisible = true;
         s.legendY = screen::LegendY;
     }
-    w.display().updateScrollBar();
+    // The scroll bar takes the list area's new height as the screen is drawn.
     w.shell().repaintScreen();
     return After::Repaint;
 }
@@ -213,13 +213,10 @@ void chooseLibrary(Workbench& w, int n) {
     libraries.setCurrent(n);
     auto& slots = w.program().quickSelect();
     if (std::find(slots.begin(), slots.begin() + 3, n) == slots.begin() + 3) slots[3] = int16_t(n);
-    if (w.screen().fullScreen) {
+    if (w.screen().fullScreen)
         w.keys().setShiftLevel(1);
-        raiseLegend(w.screen());
-        w.shell().repaintScreen();
-    } else {
+    else
         w.shell().repaintLegend();
-    }
 }
 
 constexpr CommandRow Commands[] = {

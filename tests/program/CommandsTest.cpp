@@ -92,7 +92,7 @@ struct Case {
     int id;
     const char* blocks;
     const char* edit;
-    const char* shell = "repaintList";
+    const char* shell = "repaintList";  // null: not looked at
     const char* boxes = "";  // null: not looked at
     const char* screenAndKeys = "";
     void (*setup)(CommandsFixture&) = nullptr;
@@ -157,7 +157,7 @@ TEST_F(CommandsFixture, EachCommandChangesWhatItSays) {
         // The entry line.
         {cmd::ClearEntry, "a=1|b=2|a+b|| @1 ^0", ""},
         {cmd::PasteClipboard, "a=1|b=2|a+b|| @1 ^0", "b=1+2", "repaintList", "", "", clipboardLines},
-        {cmd::PasteClipboard, "a=1|b=2|a+b|| @1 ^0", nines.c_str(), "repaintList", nullptr, "",
+        {cmd::PasteClipboard, "a=1|b=2|a+b|| @1 ^0", nines.c_str(), nullptr, "Error: Eqn too long. ;", "",
          clipboardTooLong},
         // Clearing.
         {cmd::ClearEquations, "| @0 ^0", ""},
@@ -169,8 +169,8 @@ TEST_F(CommandsFixture, EachCommandChangesWhatItSays) {
          "full list=180 no-legend "},
         {cmd::FullScreen, "a=1|b=2|a+b|| @1 ^1", "b=2", "repaintScreen,repaintList", "", "",
          [](CommandsFixture& f) { f.run(cmd::FullScreen), scrolled(f); }},
-        {cmd::Help, "a=1|b=2|a+b|| @1 ^0", "b=2", "repaintScreen,repaintList", "", "help "},
-        {cmd::Help, "a=1|b=2|a+b|| @1 ^0", "b=2", "repaintScreen,repaintList", "", "",
+        {cmd::Help, "a=1|b=2|a+b|| @1 ^0", "b=2", "repaintLegend,repaintScreen,repaintList", "", "help "},
+        {cmd::Help, "a=1|b=2|a+b|| @1 ^0", "b=2", "repaintLegend,repaintScreen,repaintList", "", "",
          [](CommandsFixture& f) { f.bench.keys().toggleHelpMode(); }},
         {cmd::About, "a=1|b=2|a+b|| @1 ^0", "b=2", "aboutBox,repaintList"},
         {cmd::Exit, "a=1|b=2|a+b|| @1 ^0", "b=2", "closeWindow,repaintList"},
@@ -195,7 +195,9 @@ TEST_F(CommandsFixture, EachCommandChangesWhatItSays) {
         run(c.id);
         EXPECT_EQ(blocks(), c.blocks);
         EXPECT_EQ(toUtf8(bench.entryLine().text()), c.edit);
-        EXPECT_EQ(shellCalls(), c.shell);
+        if (c.shell) {
+            EXPECT_EQ(shellCalls(), c.shell);
+        }
         if (c.boxes) {
             EXPECT_EQ(boxes(), c.boxes);
         }
@@ -205,6 +207,7 @@ TEST_F(CommandsFixture, EachCommandChangesWhatItSays) {
 
 TEST_F(CommandsFixture, ANonZeroNotificationIsIgnored) {
     threeBlocks();
+    shell.calls.clear();
     bench.handleCommand(1, cmd::ClearEquations);
     EXPECT_EQ(blocks(), "a=1|b=2|a+b|| @1 ^0");
     EXPECT_TRUE(shell.calls.empty());
@@ -389,7 +392,7 @@ TEST_F(LibraryCommandsFixture, InFullScreenALibraryChoiceShowsItsKeysWhereTheBlo
         bench.keys().setShiftLevel(0);
         run(cmd::LibraryFirst + 1);
         EXPECT_EQ(screenAndKeys(), std::string("full list=180 ") + (legendY ? "" : "legend@0 ") + "shift=1 ");
-        EXPECT_EQ(shellCalls(), "repaintScreen");
+        EXPECT_EQ(shellCalls(), "repaintScreen,repaintLegend");
     }
 }
 
