@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "input/KeyFaces.h"
 #include "input/KeyTestHost.h"
 #include "platform/Text.h"
 #include "workspace/Block.h"
@@ -187,6 +188,19 @@ TEST_F(KeyHandling, LibraryKeysTypeThroughTheMapperAndAskForCommits) {
     EXPECT_TRUE(host.commits.empty());
     EXPECT_EQ(program.blockList().count(), 1);
     EXPECT_EQ(toUtf8(ui.boxes.back().caption), "sin Help");
+}
+
+TEST_F(KeyHandling, KeypadFacesOfLibraryLevelsShowWhatTheLibraryTypes) {
+    EXPECT_EQ(toUtf8(keypadFace(HandheldKey::Digit5, 2, program.libraries())), "5");  // no Library
+    addLibraries(1);
+    keytest::mapper().result = 0x3;  // a face never commits
+    EXPECT_EQ(toUtf8(keypadFace(HandheldKey::Digit5, 3, program.libraries())), "sin");
+    EXPECT_EQ(keytest::mapper().keyCodes, (std::vector<uint32_t>{keycode::make(3, u'5')}));
+    EXPECT_EQ(toUtf8(keypadFace(HandheldKey::Digit5, 1, program.libraries())), "=");
+    EXPECT_EQ(toUtf8(keypadFace(HandheldKey::Pound, 3, program.libraries())), "Shift");
+    keytest::mapper().types = u"";
+    EXPECT_EQ(toUtf8(keypadFace(HandheldKey::Star, 4, program.libraries())), ".");
+    EXPECT_EQ(program.blockList().count(), 1);
 }
 
 TEST_F(KeyHandling, LeftAndRightCycleTheQuickSelectSlotsSkippingEmptyOnes) {

@@ -1,0 +1,16 @@
+#include "input/KeyFaces.h"
+
+#include "input/EditControlAdapter.h"
+#include "input/KeyTable.h"
+#include "workspace/PlainEditLine.h"
+
+std::u16string keypadFace(HandheldKey key, int level, LibrarySet& libraries) {
+    const KeyRow& row = keyRow(key);
+    const std::u16string face(keyFace(key, level));
+    if (level < 2 || row.second == SecondFunction::None || !libraries.library(libraries.current())) return face;
+    PlainEditLine scratch;
+    EditControlAdapter edit(scratch);
+    libraries.keyboard(keycode::make(level, row.sends), edit.control());
+    const std::u16string typed = scratch.text();
+    return typed.empty() ? face : typed;
+}
