@@ -2,7 +2,6 @@
 // Each is one row of the table below; the list is drawn again after every
 // command that does not stop.
 #include <algorithm>
-#include <span>
 
 #include "language/Errors.h"
 #include "program/CommandIds.h"
@@ -25,17 +24,19 @@ BlockList& list(Workbench& w) { return w.program().blockList(); }
 // Commands of the file dialogs, RPN entry and the graph: nothing yet.
 After notYet(Workbench&, int) { return After::Stop; }
 
+// A Program operation on its own, then the repaint.
+template <void (Program::*Operation)()>
+After run(Workbench& w, int) {
+    (w.program().*Operation)();
+    return After::Repaint;
+}
+
 // ---- Workspace menu ----
 
 After format(Workbench& w, int) {
     if (!w.shell().formatDialog()) return After::Stop;
     w.program().applyFormatSettings();
     list(w).firstVisible = list(w).activeIndex;
-    return After::Repaint;
-}
-
-After resetWorkspace(Workbench& w, int) {
-    w.program().resetWorkspace();
     return After::Repaint;
 }
 
@@ -55,21 +56,6 @@ After loadDefault(Workbench& w, int) {
     if (options == loadopt::Cancelled) return After::Stop;
     w.program().loadDefault(options);
     w.program().setCurrentWorkspacePath(u"");
-    return After::Repaint;
-}
-
-After clearVariables(Workbench& w, int) {
-    w.program().clearVariables();
-    return After::Repaint;
-}
-
-After clearEquations(Workbench& w, int) {
-    w.program().clearBlocks();
-    return After::Repaint;
-}
-
-After clearAll(Workbench& w, int) {
-    w.program().clearAll();
     return After::Repaint;
 }
 
@@ -138,16 +124,6 @@ After runFromHere(Workbench& w, int) {
     return After::Repaint;
 }
 
-After copyEquation(Workbench& w, int) {
-    w.program().copyToHeld();
-    return After::Repaint;
-}
-
-After pasteEquation(Workbench& w, int) {
-    w.program().pasteFromHeld();
-    return After::Repaint;
-}
-
 After insertEquation(Workbench& w, int) {
     w.program().commitEditLine(CommitStore);
     w.program().insertBlock();
@@ -179,11 +155,6 @@ After clearEntry(Workbench& w, int) {
 
 // ---- Without a menu entry ----
 
-After compactMemory(Workbench& w, int) {
-    w.program().compactMemory();
-    return After::Repaint;
-}
-
 After copyAnswer(Workbench& w, int) {
     const int i = list(w).activeIndex;
     w.program().copyAnswerToClipboard(i, (list(w).active()->flags & blockflag::Degrees) != 0);
@@ -211,8 +182,11 @@ void chooseLibrary(Workbench& w, int n) {
     LibrarySet& libraries = w.program().libraries();
     if (n < 0 || n >= libraries.count()) return;
     libraries.setCurrent(n);
+    // Slots 0-2 are the selection dialog's; slot 3 holds the last chosen.
+    constexpr int DialogSlots = 3;
     auto& slots = w.program().quickSelect();
-    if (std::find(slots.begin(), slots.begin() + 3, n) == slots.begin() + 3) slots[3] = int16_t(n);
+    const auto dialogEnd = slots.begin() + DialogSlots;
+    if (std::find(slots.begin(), dialogEnd, n) == dialogEnd) slots[DialogSlots] = int16_t(n);
     if (w.screen().fullScreen)
         w.keys().setShiftLevel(1);
     else
@@ -223,14 +197,14 @@ constexpr CommandRow Commands[] = {
     {cmd::Format, format},
     {cmd::Graph, notYet},
     {cmd::RpnAos, notYet},
-    {cmd::ResetWorkspace, resetWorkspace},
+    {cmd::ResetWorkspace, run<&Program::resetWorkspace>},
     {cmd::Load, notYet},
     {cmd::Save, notYet},
     {cmd::SaveDefault, saveDefault},
     {cmd::LoadDefault, loadDefault},
-    {cmd::ClearVariables, clearVariables},
-    {cmd::ClearEquations, clearEquations},
-    {cmd::ClearAll, clearAll},
+    {cmd::ClearVariables, run<&Program::clearVariables>},
+    {cmd::ClearEquations, run<&Program::clearBlocks>},
+    {cmd::ClearAll, run<&Program::clearAll>},
     {cmd::SetAsStartup, setAsStartup},
     {cmd::ExportText, notYet},
     {cmd::SetScriptDirectory, notYet},
@@ -241,6 +215,7 @@ constexpr CommandRow Commands[] = {
     {cmd::Exit, exitProgram},
 
     {cmd::ShowAnswer, notYet},
+    // Graph colour codes: 1 red, 2 green, 3 yellow, 4 blue, 5 purple.
     {cmd::Red, setColour, 1},
     {cmd::Green, setColour, 2},
     {cmd::Yellow, setColour, 3},
@@ -250,8 +225,8 @@ constexpr CommandRow Commands[] = {
     {cmd::ClearAllColours, clearAllColours},
     {cmd::DegRad, degRad},
     {cmd::RunFromHere, runFromHere},
-    {cmd::CopyEquation, copyEquation},
-    {cmd::PasteEquation, pasteEquation},
+    {cmd::CopyEquation, run<&Program::copyToHeld>},
+    {cmd::PasteEquation, run<&Program::pasteFromHeld>},
     {cmd::InsertEquation, insertEquation},
     {cmd::DeleteEquation, deleteEquation},
     {cmd::DeleteAbove, deleteAbove},
@@ -259,7 +234,7 @@ constexpr CommandRow Commands[] = {
     {cmd::ClearEntry, clearEntry},
     {cmd::Undo, notYet},
 
-    {cmd::CompactMemory, compactMemory},
+    {cmd::CompactMemory, run<&Program::compactMemory>},
     {cmd::CopyAnswer, copyAnswer},
     {cmd::SaveCurrent, notYet},
     {cmd::UnloadFunctions, unloadFunctions},
