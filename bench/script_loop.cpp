@@ -11,23 +11,13 @@
 #include <unistd.h>
 
 #include "CountingMalloc.h"
+#include "ScratchRoot.h"
 #include "language/Variables.h"
 #include "program/Program.h"
 
 namespace {
 
 constexpr int Passes = 100000;
-
-// A device root of its own, removed afterwards.
-struct ScratchRoot {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("sumora-bench-" + std::to_string(getpid()));
-    ScratchRoot() { std::filesystem::create_directories(path); }
-    ~ScratchRoot() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 void BM_ScriptLoop(benchmark::State& state) {
     ScratchRoot root;
