@@ -1,15 +1,12 @@
 #include "language/Errors.h"
 
-namespace {
+#include "language/StringTable.h"
 
-struct Message {
-    unsigned number;
-    const char16_t* text;
-};
+namespace {
 
 // The program's string table of messages; blanks at the ends are part of
 // the texts.
-constexpr Message Messages[] = {
+constexpr StringEntry Messages[] = {
     {1, u"Unrecognized symbol "},
     {2, u"Missing end of quote"},
     {3, u"Invalid equation number"},
@@ -50,11 +47,7 @@ std::u16string limited(std::u16string text) {
 
 }  // namespace
 
-const char16_t* ownMessage(unsigned number) {
-    for (const Message& m : Messages)
-        if (m.number == number) return m.text;
-    return nullptr;
-}
+const char16_t* ownMessage(unsigned number) { return findString(Messages, number); }
 
 std::u16string errorMessage(LanguageHost& host, ErrorCode code) {
     unsigned m = err::messageNumber(code);

@@ -1,14 +1,12 @@
 #include "language/HelpTexts.h"
 
+#include "language/StringTable.h"
+
 namespace {
 
-struct HelpText {
-    unsigned code;
-    const char16_t* text;
-};
-
-// By code; the texts are kept as written, spelling included.
-constexpr HelpText Texts[] = {
+// By the code of the key or operator; the texts are kept as written,
+// spelling included.
+constexpr StringEntry Texts[] = {
     {0x101, u"+ adds two values or concatenates strings"},
     {0x102, u"* multiply values\r\nIf * is the first character on a line that line is ingnored"},
     {0x145, u"FOR(\"k\",a,b,c)  loop the variable k from a to c incrementing by b each iteration"},
@@ -61,8 +59,5 @@ constexpr HelpText Texts[] = {
 }  // namespace
 
 const char16_t* ownHelpText(unsigned id) {
-    if (id < HelpStringBase) return nullptr;
-    for (const HelpText& t : Texts)
-        if (HelpStringBase + t.code == id) return t.text;
-    return nullptr;
+    return id < HelpStringBase ? nullptr : findString(Texts, id - HelpStringBase);
 }
