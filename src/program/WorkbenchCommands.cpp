@@ -3,6 +3,7 @@
 // command that does not stop.
 #include <algorithm>
 
+#include "input/TokenCursor.h"
 #include "language/Errors.h"
 #include "program/CommandIds.h"
 #include "program/Workbench.h"
@@ -166,12 +167,16 @@ After unloadFunctions(Workbench& w, int) {
     return After::Repaint;
 }
 
-// The clipboard's text goes in as one line; the entry line keeps its limit
-// (and says so when the text did not fit).
+// The clipboard's text goes in as one line, as typed text does: after the
+// highlighted token, which it does not replace, and then its own last token
+// highlighted. The entry line keeps its limit (and says so when the text did
+// not fit).
 After pasteClipboard(Workbench& w, int) {
     std::u16string text = w.program().ui().clipboardText();
     std::erase_if(text, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+    collapseSelectionToEnd(w.entryLine());
     w.entryLine().replaceSelection(text);
+    selectTokenAtCaret(w.entryLine(), -1);
     return After::Repaint;
 }
 

@@ -112,8 +112,8 @@ void colouredAndHeld(CommandsFixture& f) {
 }
 void typedOnBlock1(CommandsFixture& f) { f.bench.entryLine().setText(u"b=7"); }
 void clipboardLines(CommandsFixture& f) {
-    f.ui.clipboard = u"1+\r\n2\n";
-    f.bench.entryLine().setSelection(2, 3);  // the "2" of b=2
+    f.ui.clipboard = u"*\r\n3+\nsin\n";
+    f.bench.entryLine().setSelection(2, 3);  // the "2" of b=2 highlighted
 }
 void clipboardTooLong(CommandsFixture& f) {
     f.ui.clipboard = std::u16string(120, u'9');
@@ -156,7 +156,7 @@ TEST_F(CommandsFixture, EachCommandChangesWhatItSays) {
         {cmd::DeleteBelow, "| @0 ^0", "typed", "", "", "", oneBlock},
         // The entry line.
         {cmd::ClearEntry, "a=1|b=2|a+b|| @1 ^0", ""},
-        {cmd::PasteClipboard, "a=1|b=2|a+b|| @1 ^0", "b=1+2", "repaintList", "", "", clipboardLines},
+        {cmd::PasteClipboard, "a=1|b=2|a+b|| @1 ^0", "b=2*3+sin", "repaintList", "", "", clipboardLines},
         {cmd::PasteClipboard, "a=1|b=2|a+b|| @1 ^0", nines.c_str(), nullptr, "Error: Eqn too long. ;", "",
          clipboardTooLong},
         // Clearing.
@@ -203,6 +203,16 @@ TEST_F(CommandsFixture, EachCommandChangesWhatItSays) {
         }
         EXPECT_EQ(screenAndKeys(), c.screenAndKeys);
     }
+}
+
+TEST_F(CommandsFixture, APasteGoesInAsTypedTextWithItsLastTokenHighlighted) {
+    threeBlocks();
+    clipboardLines(*this);
+    run(cmd::PasteClipboard);
+    int start = 0, end = 0;
+    bench.entryLine().selection(start, end);
+    EXPECT_EQ(start, 6);
+    EXPECT_EQ(end, 9);
 }
 
 TEST_F(CommandsFixture, ANonZeroNotificationIsIgnored) {
