@@ -56,8 +56,8 @@ void KeyHandler::shiftLevelDone() {
 void KeyHandler::setShiftLevel(int level) {
     shiftLevel_ = level;
     if (host_.fullScreen()) {
-        const int top = host_.activeTop();
-        host_.placeLegend(shiftLevel_ != 0, top >= 0 && top < ActiveTopLimit ? LegendLowY : LegendHighY);
+        // An active block not drawn (-1) leaves the legend in its usual place.
+        host_.placeLegend(shiftLevel_ != 0, host_.activeTop() < ActiveTopLimit ? LegendLowY : LegendHighY);
     }
     host_.legendChanged();
 }

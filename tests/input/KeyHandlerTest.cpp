@@ -230,7 +230,7 @@ TEST_F(KeyHandling, FullScreenShowsTheLegendForShiftLevelsAwayFromTheActiveBlock
     struct Case {
         int activeTop, legendY;
     };
-    for (const Case& c : {Case{0, 64}, Case{111, 64}, Case{112, 0}, Case{160, 0}}) {
+    for (const Case& c : {Case{0, 64}, Case{111, 64}, Case{112, 0}, Case{160, 0}, Case{-1, 64}}) {
         host.top = c.activeTop;
         press(u"#");
         EXPECT_TRUE(host.legendShown);
