@@ -44,7 +44,7 @@ void EntryLine::replaceSelection(std::u16string_view text) {
     if (refused && onLimit) onLimit();
 }
 
-std::vector<int> EntryLine::lineStarts() const {
+std::vector<int> EntryLine::wrap() const {
     // A line breaks after its last blank when it has one, else where the
     // text stops fitting (an expression seldom has blanks).
     std::vector<int> starts{0};
@@ -68,7 +68,7 @@ std::vector<int> EntryLine::lineStarts() const {
     return starts;
 }
 
-int EntryLine::lineCount() const { return int(lineStarts().size()); }
+int EntryLine::lineCount() const { return int(starts_.size()); }
 
 void EntryLine::place(int x, int y, int width, int height) {
     x_ = x;
@@ -80,22 +80,22 @@ void EntryLine::place(int x, int y, int width, int height) {
 
 int EntryLine::shownLines() const { return std::max(1, (height_ + 2) / LinePitch); }
 
-int EntryLine::lineOf(int position, const std::vector<int>& starts) const {
-    const auto after = std::upper_bound(starts.begin(), starts.end(), position);
-    return int(after - starts.begin()) - 1;
+int EntryLine::lineOf(int position) const {
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
+    return int(after - starts_.begin()) - 1;
 }
 
 void EntryLine::scrollToCaret() {
-    const std::vector<int> starts = lineStarts();
-    const int caretLine = lineOf(end_, starts);
+    const int caretLine = lineOf(end_);
     const int shown = shownLines();
-    const int last = std::max(0, int(starts.size()) - shown);
+    const int last = std::max(0, int(starts_.size()) - shown);
     if (caretLine < firstLine_) firstLine_ = caretLine;
     if (caretLine >= firstLine_ + shown) firstLine_ = caretLine - shown + 1;
     firstLine_ = std::clamp(firstLine_, 0, last);
 }
 
 void EntryLine::changed() {
+    starts_ = wrap();
     scrollToCaret();
     if (onChange) onChange();
 }
@@ -105,14 +105,13 @@ void EntryLine::paint(Painter& p) {
     scrollToCaret();
     p.setClip(x_, y_, width_, height_);
     p.fillRect(x_, y_, width_, height_, Background);
-    const std::vector<int> starts = lineStarts();
     const int shown = shownLines();
     const std::u16string_view all(text_);
     for (int k = 0; k < shown; ++k) {
         const int line = firstLine_ + k;
-        if (line >= int(starts.size())) break;
-        const int from = starts[size_t(line)];
-        const int to = line + 1 < int(starts.size()) ? starts[size_t(line) + 1] : int(text_.size());
+        if (line >= int(starts_.size())) break;
+        const int from = starts_[size_t(line)];
+        const int to = line + 1 < int(starts_.size()) ? starts_[size_t(line) + 1] : int(text_.size());
         const std::u16string_view text = all.substr(size_t(from), size_t(to - from));
         const int y = y_ + k * LinePitch;
         p.drawText(FontId::Entry, x_, y, text, TextColour);
@@ -122,7 +121,7 @@ void EntryLine::paint(Painter& p) {
             const std::u16string_view selected = all.substr(size_t(s), size_t(e - s));
             p.drawTextOnBackground(FontId::Entry, sx, y, selected, HighlightText, HighlightColour);
         }
-        const bool caretHere = start_ == end_ && lineOf(end_, starts) == line;
+        const bool caretHere = start_ == end_ && lineOf(end_) == line;
         if (caretHere) {
             const int cx = x_ + metrics_.textWidth(FontId::Entry, all.substr(size_t(from), size_t(end_ - from)));
             p.drawLine(cx, y + CaretTop, cx, y + CaretTop + CaretHeight - 1, TextColour);
@@ -132,16 +131,15 @@ void EntryLine::paint(Painter& p) {
 }
 
 int EntryLine::positionAt(int x, int y) const {
-    const std::vector<int> starts = lineStarts();
     const int row = y < y_ ? 0 : (y - y_) / LinePitch;
-    const int line = std::clamp(firstLine_ + std::min(row, shownLines() - 1), 0, int(starts.size()) - 1);
-    const int from = starts[size_t(line)];
-    const int to = line + 1 < int(starts.size()) ? starts[size_t(line) + 1] : int(text_.size());
+    const int line = std::clamp(firstLine_ + std::min(row, shownLines() - 1), 0, int(starts_.size()) - 1);
+    const int from = starts_[size_t(line)];
+    const int to = line + 1 < int(starts_.size()) ? starts_[size_t(line) + 1] : int(text_.size());
     const std::u16string_view all(text_);
     int best = from, bestDistance = -1;
     for (int p = from; p <= to; ++p) {
         // The end of a wrapped line is the start of the next: not a place on this one.
-        if (p == to && line + 1 < int(starts.size()) && p > from) break;
+        if (p == to && line + 1 < int(starts_.size()) && p > from) break;
         const int px = x_ + metrics_.textWidth(FontId::Entry, all.substr(size_t(from), size_t(p - from)));
         const int d = std::abs(px - x);
         if (bestDistance < 0 || d < bestDistance) {

@@ -31,7 +31,7 @@ public:
     // The number of wrapped lines of the whole text (1 when empty).
     int lineCount() const override;
     // Where each wrapped line starts (the first at 0).
-    std::vector<int> lineStarts() const;
+    const std::vector<int>& lineStarts() const { return starts_; }
 
     // Where the display puts it (screen pixels); it shows height / 16 lines,
     // at least one.
@@ -53,13 +53,15 @@ public:
     std::function<void()> onChange;
 
 private:
+    std::vector<int> wrap() const;
     int shownLines() const;
-    int lineOf(int position, const std::vector<int>& starts) const;
+    int lineOf(int position) const;
     void scrollToCaret();
     void changed();
 
     const TextMetrics& metrics_;
     std::u16string text_;
+    std::vector<int> starts_{0};  // of text_, kept with every change
     int start_ = 0;
     int end_ = 0;
     int x_ = 3, y_ = 1, width_ = WrapWidth, height_ = 14;
