@@ -16,14 +16,7 @@ struct KeyLegend : keytest::KeyFixture, ::testing::Test {
         painter = ImagePainter{};
         paintLegend(painter, Top, LegendState{level, help, false, &program.libraries()});
     }
-    // Whether the 16 x 16 square at (x, y) of the legend holds the indicator.
-    bool shows(const PixelImage& indicator, int x, int y) const {
-        for (int j = 0; j < 16; ++j)
-            for (int i = 0; i < 16; ++i)
-                if ((indicator.at(i, j) >> 24) && painter.rgb(x + i, Top + y + j) != (indicator.at(i, j) & 0xFFFFFF))
-                    return false;
-        return true;
-    }
+    bool shows(const PixelImage& indicator, int x, int y) const { return painter.shows(indicator, x, Top + y); }
 };
 
 TEST_F(KeyLegend, StripsTakeTheLevelsColour) {

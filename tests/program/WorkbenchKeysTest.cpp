@@ -68,6 +68,19 @@ TEST_F(WorkbenchKeys, TheLegendStripsShowTheShiftLevel) {
     EXPECT_GE(shell.count("repaintLegend"), 4);
 }
 
+TEST_F(WorkbenchKeys, VolUpShowsAndHidesTheHelpIndicator) {
+    const auto helpShown = [this] {
+        ImagePainter painter;
+        bench.paint(painter);
+        return painter.shows(helpIndicator(), 158, bench.screen().legendY + 88);
+    };
+    EXPECT_FALSE(helpShown());
+    press({HandheldKey::VolumeUp});
+    EXPECT_TRUE(helpShown());
+    press({HandheldKey::VolumeUp});
+    EXPECT_FALSE(helpShown());
+}
+
 TEST_F(WorkbenchKeys, FullScreenShowsTheLegendOnlyForAShiftLevel) {
     bench.screen().fullScreen = true;
     bench.screen().legendVisible = false;

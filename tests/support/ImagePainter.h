@@ -25,11 +25,12 @@ public:
 
     // The pixel at (x, y) as 0xRRGGBB.
     uint32_t rgb(int x, int y) const { return image.at(x, y) & 0xFFFFFF; }
-    // The text drawn with its cell's top-left corner inside the rectangle.
-    const Text* textIn(int x, int y, int w, int h) const {
-        for (const Text& t : texts)
-            if (t.x >= x && t.x < x + w && t.y >= y && t.y < y + h) return &t;
-        return nullptr;
+    // Whether every opaque pixel of `picture` is painted at (x, y) as it is.
+    bool shows(const PixelImage& picture, int x, int y) const {
+        for (int j = 0; j < picture.height; ++j)
+            for (int i = 0; i < picture.width; ++i)
+                if ((picture.at(i, j) >> 24) && rgb(x + i, y + j) != (picture.at(i, j) & 0xFFFFFF)) return false;
+        return true;
     }
 
     int textWidth(FontId font, std::u16string_view text) const override { return metrics.textWidth(font, text); }
