@@ -83,7 +83,7 @@ void SingleInstance::accept() {
             socket->write(Answer);
             socket->flush();
             socket->disconnectFromServer();
-            emit activationRequested(QString::fromUtf8(request.mid(qsizetype(sizeof(Request) - 1))));
+            Q_EMIT activationRequested(QString::fromUtf8(request.mid(qsizetype(sizeof(Request) - 1))));
         });
     }
 }

@@ -44,7 +44,7 @@ public:
     // Brings a window to the front; the window manager may refuse.
     static void bringToFront(QWidget& window);
 
-signals:
+Q_SIGNALS:
     // A later start asked for the window; `file` is its FILE argument, an
     // absolute host path, or empty.
     void activationRequested(const QString& file);

@@ -1,0 +1,321 @@
+#include "shell/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "display/ScreenGeometry.h"
+#include "input/KeyTable.h"
+#include "input/PcKeys.h"
+#include "program/CommandIds.h"
+#include "program/MenuTable.h"
+#include "shell/QtPainter.h"
+#include "shell/SoftKeyMenus.h"
+
+namespace {
+
+// What a handheld key does in a dialog: the direction pad moves and
+// presses, Back goes back (it edits a text field), pound moves the focus
+// on, the digit keys and star type; the rest do nothing there.
+std::optional<DialogKey> dialogKeyFor(HandheldKey key) {
+    switch (key) {
+    case HandheldKey::Up: return DialogKey::Up;
+    case HandheldKey::Down: return DialogKey::Down;
+    case HandheldKey::Left: return DialogKey::Left;
+    case HandheldKey::Right: return DialogKey::Right;
+    case HandheldKey::Action: return DialogKey::Action;
+    case HandheldKey::Back: return DialogKey::Back;
+    case HandheldKey::Pound: return DialogKey::Tab;
+    default: return std::nullopt;
+    }
+}
+
+constexpr int32_t LoadOptionsAsOpened = 16;
+
+const QString SoftKeyLabels[2] = {QString::fromStdU16String(std::u16string(EqnsSoftKeyLabel)),
+                                  QString::fromStdU16String(std::u16string(WorkspaceSoftKeyLabel))};
+
+}  // namespace
+
+MainWindow::MainWindow(Program& program, WindowUi& ui, const TextMetrics& metrics,
+                       std::function<uint32_t()> now)
+    : program_(program), ui_(ui), now_(std::move(now)) {
+    setWindowTitle(QStringLiteral("Sumora"));
+    setFocusPolicy(Qt::StrongFocus);
+    screen_ = new ScreenWidget(this);
+    screen_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    keypad_ = new Keypad(this);
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(0);
+    for (int i = 0; i < 2; ++i) {
+        softKeys_[i] = new QPushButton(SoftKeyLabels[i], this);
+        softKeys_[i]->setFocusPolicy(Qt::NoFocus);
+        connect(softKeys_[i], &QPushButton::clicked, this, [this, i] { softKeyClicked(i); });
+        bar->addWidget(softKeys_[i]);
+    }
+    auto* left = new QVBoxLayout;
+    left->setSpacing(0);
+    left->addWidget(screen_, 1);
+    left->addLayout(bar);
+    auto* whole = new QHBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->setSpacing(0);
+    whole->addLayout(left, 1);
+    whole->addWidget(keypad_);
+
+    workbench_ = std::make_unique<Workbench>(program_, *this, metrics);
+    ui_.runEnded = [this] { runEnded(); };
+    dialogs_.changed = [this] { screenChanged(); };
+    connect(screen_, &ScreenWidget::pressed, this, &MainWindow::screenPressed);
+    connect(screen_, &ScreenWidget::dragged, this, &MainWindow::screenDragged);
+    connect(screen_, &ScreenWidget::wheelTurned, this, &MainWindow::wheelTurned);
+    connect(keypad_, &Keypad::pressed, this, &MainWindow::pressKey);
+    screenChanged();
+}
+
+MainWindow::~MainWindow() {
+    ui_.runEnded = nullptr;
+    ui_.showBox = nullptr;
+    workbench_.reset();
+}
+
+void MainWindow::setScale(int scale) {
+    screen_->setPreferredScale(scale);
+    keypad_->setScale(scale);
+    for (QPushButton* b : softKeys_) {
+        QFont f = b->font();
+        f.setPixelSize(5 * scale);
+        b->setFont(f);
+        b->setMinimumHeight(12 * scale);
+    }
+}
+
+// ---- Drawing ----
+
+void MainWindow::screenChanged() {
+    dirty_ = true;
+    // Drawn when the event loop comes round, once for many changes.
+    QTimer::singleShot(0, this, [this] {
+        if (dirty_ && !busy()) render();
+    });
+}
+
+void MainWindow::render() {
+    dirty_ = false;
+    QImage image(screen::Width, screen::Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QtPainter painter(&image);
+        workbench_->paint(painter);
+        if (ScreenDialog* d = dialogs_.top()) d->paint(painter);
+    }
+    screen_->setImage(image);
+    keypad_->setShiftLevel(workbench_->keys().shiftLevel());
+    const ScreenDialog* d = dialogs_.top();
+    for (int i = 0; i < 2; ++i)
+        softKeys_[i]->setText(d ? QString::fromStdU16String(d->softKeyLabel(i)) : SoftKeyLabels[i]);
+}
+
+QImage MainWindow::screenImage() {
+    if (dirty_ && !busy()) render();
+    return screen_->image();
+}
+
+// ---- Input ----
+
+void MainWindow::afterInput() {
+    // The keypad's faces follow the shift level at once.
+    keypad_->setShiftLevel(workbench_->keys().shiftLevel());
+    screenChanged();
+}
+
+void MainWindow::pressKey(HandheldKey key) {
+    if (busy()) return;
+    if (dialogs_.open()) {
+        const KeyRow& row = keyRow(key);
+        if (auto k = dialogKeyFor(key))
+            dialogs_.key(*k);
+        else if (row.sends)
+            dialogs_.typeText(std::u16string(1, row.sends));
+        return;
+    }
+    workbench_->press(key, now_());
+    afterInput();
+}
+
+void MainWindow::typeCharacter(char16_t ch) {
+    if (busy()) return;
+    if (dialogs_.open()) {
+        dialogs_.typeText(std::u16string(1, ch));
+        return;
+    }
+    workbench_->type(ch, now_());
+    afterInput();
+}
+
+void MainWindow::runCommand(int id) {
+    if (busy()) {
+        heldCommands_.push_back(id);
+        return;
+    }
+    if (dialogs_.open()) return;
+    workbench_->handleCommand(0, id);
+    afterInput();
+}
+
+bool MainWindow::answer(UiAnswer a) { return dialogs_.answer(a); }
+
+void MainWindow::tapScreen() { ui_.tap(); }
+
+void MainWindow::runEnded() {
+    screenChanged();
+    if (heldCommands_.empty()) return;
+    QTimer::singleShot(0, this, [this] {
+        while (!heldCommands_.empty() && !busy()) {
+            const int id = heldCommands_.front();
+            heldCommands_.pop_front();
+            runCommand(id);
+        }
+    });
+}
+
+void MainWindow::screenPressed(int x, int y) {
+    if (busy()) return;
+    if (dialogs_.open()) {
+        dialogs_.click(x, y);
+        return;
+    }
+    Workbench& w = *workbench_;
+    const ScrollBarRect bar = w.scrollBarRect();
+    if (x >= bar.x && x < bar.x + bar.width && y >= bar.y && y < bar.y + bar.height) {
+        const ScrollBarState state = w.display().scrollBar();
+        const ScrollRequest request = scrollBarHit(state, bar, y);
+        draggingThumb_ = request == ScrollRequest::ThumbPosition;
+        w.scroll(request, thumbPositionAt(state, bar, y));
+        screenChanged();
+        return;
+    }
+    draggingThumb_ = false;
+    EntryLine& line = w.entryLine();
+    const int top = w.screen().activeTop;
+    if (line.visible() && top >= 0 && y >= top && y < top + screen::LineHeight * std::max(1, w.screen().entryLineCount)) {
+        const int at = line.positionAt(x, y);
+        line.setSelection(at, at);
+        screenChanged();
+    }
+}
+
+void MainWindow::screenDragged(int, int y) {
+    if (!draggingThumb_ || busy() || dialogs_.open()) return;
+    Workbench& w = *workbench_;
+    w.scroll(ScrollRequest::ThumbPosition, thumbPositionAt(w.display().scrollBar(), w.scrollBarRect(), y));
+    screenChanged();
+}
+
+void MainWindow::wheelTurned(int steps) {
+    if (busy() || dialogs_.open()) return;
+    const ScrollRequest request = steps > 0 ? ScrollRequest::LineUp : ScrollRequest::LineDown;
+    for (int i = 0; i < std::abs(steps); ++i) workbench_->scroll(request, 0);
+    screenChanged();
+}
+
+void MainWindow::softKeyClicked(int index) {
+    if (busy()) return;
+    if (dialogs_.open()) {
+        dialogs_.softKey(index);
+        return;
+    }
+    // The graph window is not shown yet, so the left key opens the block popup.
+    std::unique_ptr<QMenu> menu = buildMenu(index == 0 ? blockPopup() : workspaceMenu(program_.libraryNames()), this);
+    if (std::optional<int> id = popUpAbove(*menu, *softKeys_[index])) runCommand(*id);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event->key() == Qt::Key_F1) {
+        openHelp();
+        return;
+    }
+    if (mods == Qt::ControlModifier && event->key() == Qt::Key_C) {
+        runCommand(cmd::CopyAnswer);
+        return;
+    }
+    if (mods == Qt::ControlModifier && event->key() == Qt::Key_V) {
+        runCommand(cmd::PasteClipboard);
+        return;
+    }
+    if (dialogs_.open() && event->key() == Qt::Key_Backtab) {
+        dialogs_.key(DialogKey::BackTab);
+        return;
+    }
+    const QString text = event->text();
+    if (!mods && text.size() == 1 && text[0].isPrint()) {
+        typeCharacter(text[0].unicode());
+        return;
+    }
+    const QString name = QKeySequence(event->key()).toString();
+    if (auto key = handheldKeyForPcKey(name.toStdU16String())) {
+        pressKey(*key);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---- Shell ----
+
+void MainWindow::postCommand(int id) {
+    QMetaObject::invokeMethod(this, [this, id] { runCommand(id); }, Qt::QueuedConnection);
+}
+
+// The dialogs answer as left unchanged until they are drawn in the screen.
+bool MainWindow::formatDialog() { return false; }
+bool MainWindow::librarySelectionDialog() { return false; }
+int32_t MainWindow::loadOptionsDialog() { return LoadOptionsAsOpened; }
+void MainWindow::aboutBox() {}
+
+void MainWindow::openHelp() {
+    if (!help_) {
+        help_ = std::make_unique<QTextBrowser>();
+        help_->setWindowTitle(QStringLiteral("Sumora Help"));
+        help_->setOpenExternalLinks(true);
+        help_->resize(640, 720);
+        if (QFile::exists(QStringLiteral(":/help/sumora.html")))
+            help_->setSource(QUrl(QStringLiteral("qrc:/help/sumora.html")));
+        else
+            help_->setPlainText(QStringLiteral("The help document is not part of this build."));
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void MainWindow::closeWindow() {
+    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // A run ends by a tap first; an open dialog is left as it stands.
+    if (busy()) {
+        event->ignore();
+        return;
+    }
+    if (dialogs_.open()) {
+        dialogs_.abandonAll();
+        event->ignore();
+        closeWindow();
+        return;
+    }
+    if (!shutDown_) {
+        shutDown_ = true;
+        workbench_->shutDown();
+        if (help_) help_->close();
+    }
+    event->accept();
+    if (closed) closed();
+}

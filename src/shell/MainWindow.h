@@ -1,0 +1,100 @@
+// The main window: the screen (the Workbench's drawing, with an open dialog
+// over it), the two soft keys under it and the keypad beside it. It turns
+// Qt's events into Workbench calls and is the Workbench's Shell.
+//
+// Input from the keyboard, the mouse and the replay arrives through the
+// same five calls (pressKey, typeCharacter, runCommand, answer, tapScreen),
+// which hand it to the top dialog when one is open. While a run is in
+// progress they take only a tap; the replay holds its other input until the
+// run ends, and posted commands wait for it too.
+//
+// Uses the Program, the Ui and the text metrics, which must outlive it;
+// owns the Workbench.
+#pragma once
+#include <QPushButton>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "program/Workbench.h"
+#include "shell/DialogRunner.h"
+#include "shell/Keypad.h"
+#include "shell/ScreenWidget.h"
+#include "shell/WindowUi.h"
+
+class QTextBrowser;
+
+class MainWindow final : public QWidget, public Shell {
+    Q_OBJECT
+public:
+    // now: the tick clock (steady, or the replay's virtual clock).
+    MainWindow(Program& program, WindowUi& ui, const TextMetrics& metrics, std::function<uint32_t()> now);
+    ~MainWindow() override;
+
+    Workbench& workbench() { return *workbench_; }
+    DialogRunner& dialogs() { return dialogs_; }
+    ScreenWidget& screenWidget() { return *screen_; }
+    Keypad& keypad() { return *keypad_; }
+    QPushButton& softKey(int index) { return *softKeys_[index]; }
+    // The window's scale: the screen's size hint and the keypad's cells.
+    void setScale(int scale);
+
+    // The 176 x 180 screen as shown now (drawn afresh unless a run is in progress).
+    QImage screenImage();
+
+    // ---- Input ----
+    void pressKey(HandheldKey key);
+    void typeCharacter(char16_t ch);
+    void runCommand(int id);
+    // False when no dialog is open to take the answer.
+    bool answer(UiAnswer answer);
+    void tapScreen();
+    bool busy() const { return ui_.busy(); }
+
+    // Shell
+    void repaintList() override { screenChanged(); }
+    void repaintScreen() override { screenChanged(); }
+    void repaintLegend() override { screenChanged(); }
+    void postCommand(int id) override;
+    bool formatDialog() override;
+    bool librarySelectionDialog() override;
+    int32_t loadOptionsDialog() override;
+    void aboutBox() override;
+    void openHelp() override;
+    void closeWindow() override;
+
+    // The help viewer once opened (for tests).
+    QTextBrowser* helpViewer() const { return help_.get(); }
+    // Called once the window has closed and the Workbench shut down.
+    std::function<void()> closed;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    void screenChanged();
+    void render();
+    void afterInput();
+    void softKeyClicked(int index);
+    void screenPressed(int x, int y);
+    void screenDragged(int x, int y);
+    void wheelTurned(int steps);
+    void runEnded();
+
+    Program& program_;
+    WindowUi& ui_;
+    std::function<uint32_t()> now_;
+    std::unique_ptr<Workbench> workbench_;
+    DialogRunner dialogs_;
+    ScreenWidget* screen_;
+    Keypad* keypad_;
+    QPushButton* softKeys_[2];
+    std::unique_ptr<QTextBrowser> help_;
+    std::deque<int> heldCommands_;  // posted during a run
+    bool dirty_ = true;
+    bool draggingThumb_ = false;
+    bool shutDown_ = false;
+};

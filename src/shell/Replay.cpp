@@ -1,0 +1,80 @@
+#include "shell/Replay.h"
+
+#include <QTimer>
+#include <cstdio>
+
+#include "shell/StateJson.h"
+
+Replay::Replay(ReplayScript script, ReplayOutputs outputs, MainWindow& window, WindowUi& ui, uint32_t& clock)
+    : script_(std::move(script)), outputs_(std::move(outputs)), window_(window), ui_(ui), clock_(clock) {
+    window_.dialogs().opened = [this] { applyPendingAnswer(); };
+    const std::function<void()> before = ui_.runEnded;
+    ui_.runEnded = [this, before] {
+        if (before) before();
+        if (waitingForRun_) {
+            waitingForRun_ = false;
+            QTimer::singleShot(0, this, &Replay::step);
+        }
+    };
+}
+
+void Replay::start() { QTimer::singleShot(0, this, &Replay::step); }
+
+void Replay::applyPendingAnswer() {
+    if (!pendingAnswer_) return;
+    // Answered once the dialog's loop runs, so its caller sees it finish.
+    QTimer::singleShot(0, this, [this] {
+        if (pendingAnswer_ && window_.answer(*pendingAnswer_)) pendingAnswer_.reset();
+    });
+}
+
+void Replay::step() {
+    if (done_ || waitingForRun_) return;
+    if (next_ >= script_.tokens.size()) {
+        if (ui_.busy()) {
+            waitingForRun_ = true;
+            return;
+        }
+        finish();
+        return;
+    }
+    const ReplayToken& token = script_.tokens[next_];
+    if (ui_.busy() && token.kind != ReplayToken::Kind::Tap) {
+        waitingForRun_ = true;
+        return;
+    }
+    ++next_;
+    clock_ = replay::TokenGap + token.at;
+    // The next step is queued first: a token that opens a dialog or starts a
+    // run is still being handled when the next one is due.
+    QTimer::singleShot(0, this, &Replay::step);
+    deliver(token);
+    if (!ui_.busy()) window_.workbench().tick(clock_);
+}
+
+bool Replay::deliver(const ReplayToken& token) {
+    switch (token.kind) {
+    case ReplayToken::Kind::Character: window_.typeCharacter(token.character); break;
+    case ReplayToken::Kind::Key: window_.pressKey(token.key); break;
+    case ReplayToken::Kind::Command: window_.runCommand(token.command); break;
+    case ReplayToken::Kind::Tap: window_.tapScreen(); break;
+    case ReplayToken::Kind::Answer:
+        if (!window_.answer(token.answer)) pendingAnswer_ = token.answer;
+        break;
+    }
+    return true;
+}
+
+void Replay::finish() {
+    done_ = true;
+    if (outputs_.screenshot && !window_.screenImage().save(QString::fromStdString(*outputs_.screenshot), "PNG")) {
+        std::fprintf(stderr, "sumora: cannot write the screenshot %s\n", outputs_.screenshot->c_str());
+        wroteOutputs_ = false;
+    }
+    if (outputs_.state && !writeStateJson(*outputs_.state, window_.workbench(), ui_.shown())) {
+        std::fprintf(stderr, "sumora: cannot write the state %s\n", outputs_.state->c_str());
+        wroteOutputs_ = false;
+    }
+    if (finished) finished();
+    if (outputs_.quit) window_.closeWindow();
+}

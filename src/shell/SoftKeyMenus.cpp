@@ -1,0 +1,30 @@
+#include "shell/SoftKeyMenus.h"
+
+#include <QAction>
+
+namespace {
+
+void addEntries(QMenu& into, const MenuEntry& menu) {
+    for (const MenuEntry& e : menu.entries) {
+        switch (e.kind) {
+        case MenuEntryKind::Separator: into.addSeparator(); break;
+        case MenuEntryKind::SubMenu: addEntries(*into.addMenu(QString::fromStdU16String(e.label)), e); break;
+        case MenuEntryKind::Command: into.addAction(QString::fromStdU16String(e.label))->setData(e.id); break;
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<QMenu> buildMenu(const MenuEntry& menu, QWidget* parent) {
+    auto q = std::make_unique<QMenu>(QString::fromStdU16String(menu.label), parent);
+    addEntries(*q, menu);
+    return q;
+}
+
+std::optional<int> popUpAbove(QMenu& menu, const QWidget& button) {
+    const QPoint corner = button.mapToGlobal(QPoint(0, 0));
+    const QAction* chosen = menu.exec(corner - QPoint(0, menu.sizeHint().height()));
+    if (!chosen || !chosen->data().isValid()) return std::nullopt;
+    return chosen->data().toInt();
+}

@@ -1,0 +1,52 @@
+#include "shell/StateJson.h"
+
+#include <fstream>
+
+#include "platform/Text.h"
+
+nlohmann::json stateJson(Workbench& workbench, const std::vector<WindowUi::Shown>& messages) {
+    using nlohmann::json;
+    Program& program = workbench.program();
+    const BlockList& list = program.blockList();
+    json blocks = json::array();
+    for (int i = 0; i < list.count(); ++i) {
+        const Block& b = *list.at(i);
+        json answer = json::array();
+        for (const std::u16string& line : workbench.display().answerLines(b)) answer.push_back(toUtf8(line));
+        blocks.push_back({{"text", toUtf8(b.text.value_or(u""))},
+                          {"state", b.state},
+                          {"flags", b.flags},
+                          {"answer", answer}});
+    }
+    int selStart = 0, selEnd = 0;
+    workbench.entryLine().selection(selStart, selEnd);
+    json library = nullptr;
+    const std::vector<std::u16string> names = program.libraryNames();
+    const int current = program.libraries().current();
+    if (current >= 0 && current < int(names.size())) library = toUtf8(names[size_t(current)]);
+    json shown = json::array();
+    for (const WindowUi::Shown& m : messages) shown.push_back({{"caption", toUtf8(m.caption)}, {"text", toUtf8(m.text)}});
+    // RPN entry is in force for the last block only.
+    const bool rpnActive = program.rpnMode() && list.activeIndex == list.count() - 1;
+    return {
+        {"blocks", blocks},
+        {"active", list.activeIndex},
+        {"firstVisible", list.firstVisible},
+        {"edit", {{"text", toUtf8(workbench.entryLine().text())}, {"selStart", selStart}, {"selEnd", selEnd}}},
+        {"shift", workbench.keys().shiftLevel()},
+        {"helpMode", workbench.keys().helpMode()},
+        {"rpn", {{"mode", program.rpnMode()}, {"active", rpnActive}}},
+        {"library", library},
+        {"formatSlot", program.formats().current},
+        {"fullScreen", workbench.screen().fullScreen},
+        {"messages", shown},
+    };
+}
+
+bool writeStateJson(const std::string& path, Workbench& workbench,
+                    const std::vector<WindowUi::Shown>& messages) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << stateJson(workbench, messages).dump(2) << "\n";
+    out.close();
+    return bool(out);
+}

@@ -1,0 +1,82 @@
+#include "shell/WindowSession.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "display/ScreenGeometry.h"
+#include "platform/Ticks.h"
+#include "shell/SingleInstance.h"
+
+namespace {
+constexpr int RecoveryPoll = 500;     // ms between the recovery's polls
+constexpr int ActivationRetry = 250;  // ms until a file handed over is tried again
+}
+
+int defaultScale(int availableWidth, int availableHeight) {
+    // Per unit of scale: the screen and the keypad (68) side by side; the
+    // screen, the soft keys (12) and about a title bar (8) one above the other.
+    const int byWidth = availableWidth / (screen::Width + 68);
+    const int byHeight = availableHeight / (screen::Height + 20);
+    return std::clamp(std::min(byWidth, byHeight), 1, LargestDefaultScale);
+}
+
+WindowSession::WindowSession(const WindowArguments& args, DeviceFileSystem files,
+                             std::optional<ReplayScript> replay)
+    : args_(args), program_(std::move(files), &ui_) {
+    window_ = std::make_unique<MainWindow>(program_, ui_, metrics_, [this] { return now(); });
+    ui_.setScreen(&window_->screenWidget());
+    int scale = args_.scale;
+    if (scale == 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+        scale = defaultScale(available.width(), available.height());
+    }
+    window_->setScale(scale);
+    if (replay) {
+        ReplayOutputs outputs{args_.screenshot, args_.state, args_.quit};
+        replay_ = std::make_unique<Replay>(std::move(*replay), outputs, *window_, ui_, clock_);
+        replaying_ = true;
+    }
+}
+
+WindowSession::~WindowSession() {
+    replay_.reset();
+    window_.reset();
+    program_.setUi(nullptr);
+}
+
+uint32_t WindowSession::now() const {
+    if (!replaying_) return tickCount();
+    // After the last token the virtual clock runs on in real time, so a
+    // window left open still settles its recovery file.
+    if (replay_ && replay_->done()) return clock_ + (tickCount() - replayDoneAt_);
+    return clock_;
+}
+
+void WindowSession::activate(const QString& file) {
+    SingleInstance::bringToFront(*window_);
+    if (file.isEmpty()) return;
+    if (window_->busy() || window_->dialogs().open()) {
+        QTimer::singleShot(ActivationRetry, [this, file] { activate(file); });
+        return;
+    }
+    window_->workbench().openFile(std::filesystem::path(file.toStdString()));
+}
+
+void WindowSession::start() {
+    window_->show();
+    std::optional<std::filesystem::path> file;
+    if (args_.file) file = *args_.file;
+    window_->workbench().startUp(file, now());
+    window_->setFocus();
+    recoveryTimer_.setInterval(RecoveryPoll);
+    QObject::connect(&recoveryTimer_, &QTimer::timeout, [this] {
+        if (!window_->busy()) window_->workbench().tick(now());
+    });
+    recoveryTimer_.start();
+    if (replay_) {
+        replay_->finished = [this] { replayDoneAt_ = tickCount(); };
+        replay_->start();
+    }
+}

@@ -1,0 +1,81 @@
+// The headless replay: tokens go through the event loop on a virtual clock,
+// so the same keys give the same screen and state on every machine.
+#include "shell/WindowFixture.h"
+
+namespace {
+
+using ReplayTest = WindowFixture;
+
+TEST_F(ReplayTest, TypesKeysAndShowsTheAnswer) {
+    start("2+3<EXE>");
+    const nlohmann::json s = state();
+    ASSERT_EQ(s["blocks"].size(), 2u);
+    EXPECT_EQ(s["blocks"][0], nlohmann::json({{"text", "2+3"}, {"state", 0}, {"flags", 0}, {"answer", {" 5.0000"}}}));
+    EXPECT_EQ(s["active"], 1);
+    EXPECT_EQ(s["edit"], nlohmann::json({{"text", ""}, {"selStart", 0}, {"selEnd", 0}}));
+    const QImage shot = window().screenImage();
+    EXPECT_EQ(shot.size(), QSize(176, 180));
+    // " 5.0000" in the answer font, inside block 0's answer row.
+    int dark = 0;
+    for (int y = 17; y < 30; ++y)
+        for (int x = 0; x < 170; ++x) dark += qGray(shot.pixel(x, y)) < 64;
+    EXPECT_GT(dark, 20);
+}
+
+TEST_F(ReplayTest, StateHasEveryKey) {
+    start("");
+    std::vector<std::string> keys;
+    for (auto& [key, value] : state().items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"active", "blocks", "edit", "firstVisible", "formatSlot",
+                                               "fullScreen", "helpMode", "library", "messages", "rpn", "shift"}));
+    EXPECT_EQ(state()["rpn"], nlohmann::json({{"mode", false}, {"active", false}}));
+}
+
+TEST_F(ReplayTest, UpAndDownMoveTheActiveBlock) {
+    struct Case {
+        const char* keys;
+        int active;
+        const char* edit;
+    };
+    const Case cases[] = {
+        {"1<EXE>2<EXE><UP>", 1, "2"},
+        {"1<EXE>2<EXE><UP><UP><UP>", 0, "1"},
+        {"1<EXE>2<EXE><UP><UP><DOWN>", 1, "2"},
+        {"1<EXE>2<EXE><DOWN>", 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        start(c.keys);
+        EXPECT_EQ(state()["active"], c.active);
+        EXPECT_EQ(editText(), c.edit);
+        session.reset();
+    }
+}
+
+TEST_F(ReplayTest, TheVirtualClockDecidesTheHotKeyDebounce) {
+    struct Case {
+        const char* keys;
+        const char* edit;
+    };
+    const Case cases[] = {
+        {"123<BACK><BACK>", "1"},             // 250 ms apart: both taken
+        {"123<BACK><WAIT:150><BACK>", "12"},  // within 200 ms: the second is dropped
+        {"123<BACK><WAIT:201><BACK>", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        start(c.keys);
+        EXPECT_EQ(editText(), c.edit);
+        session.reset();
+    }
+}
+
+TEST_F(ReplayTest, MessageBoxesAreRecordedInOrder) {
+    start(std::string(100, '1') + "<OK>");
+    const nlohmann::json messages = state()["messages"];
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]["text"], "Eqn too long. ");
+    EXPECT_EQ(editText(), std::string(99, '1'));
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// A window session on a fresh device root, as `sumora --root DIR` starts
+// one, for tests that drive it with Qt events or a replay.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <memory>
+#include <string>
+
+#include "platform/Text.h"
+#include "shell/StateJson.h"
+#include "shell/WindowSession.h"
+#include "support/TempRoot.h"
+
+inline void ensureQtApplication() {
+    static int argc = 1;
+    static char name[] = "test_shell";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QApplication(argc, argv);
+}
+
+struct WindowFixture : ::testing::Test {
+    TempRoot root;
+    std::unique_ptr<WindowSession> session;
+
+    void SetUp() override { ensureQtApplication(); }
+    void TearDown() override { session.reset(); }
+
+    // Starts the window; with `keys` the replay types them and the call
+    // returns once it is done.
+    void start(const std::optional<std::string>& keys = std::nullopt, WindowArguments args = {}) {
+        args.root = root.path().string();
+        if (!args.scale) args.scale = 1;
+        std::optional<ReplayScript> replay;
+        if (keys) {
+            replay = parseReplayScript(*keys);
+            ASSERT_TRUE(replay->ok()) << replay->error;
+        }
+        session = std::make_unique<WindowSession>(args, DeviceFileSystem::fromEnvironment(args.root->c_str()),
+                                                  std::move(replay));
+        session->start();
+        if (keys) runUntil([this] { return session->replay()->done(); });
+        settle();
+    }
+    // Processes events until `done` or 10 s have passed.
+    template <class Done>
+    void runUntil(Done done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(done()) << "timed out";
+    }
+    // Lets posted commands and repaints run.
+    void settle() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+
+    MainWindow& window() { return session->window(); }
+    Workbench& workbench() { return window().workbench(); }
+    nlohmann::json state() { return stateJson(workbench(), session->ui().shown()); }
+    std::string editText() { return toUtf8(workbench().entryLine().text()); }
+};

@@ -1,0 +1,168 @@
+// The window as a user drives it: PC keys, the keypad, the soft keys'
+// menus, the clipboard, the help key and a hand-resized screen.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "input/KeyTable.h"
+#include "program/CommandIds.h"
+#include "program/MenuTable.h"
+#include "shell/SoftKeyMenus.h"
+#include "shell/WindowFixture.h"
+
+namespace {
+
+using WindowTest = WindowFixture;
+
+// How many pixels of the rectangle are darker than mid grey.
+int darkPixels(const QImage& image, QRect r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 96) ++n;
+    return n;
+}
+
+// The answer row of block 0 inside its separators, left of the scroll bar.
+const QRect AnswerRow(0, 17, 170, 13);
+
+TEST_F(WindowTest, TypingAndEnterShowTheAnswerUnderTheBlock) {
+    start();
+    EXPECT_EQ(darkPixels(window().screenImage(), AnswerRow), 0);
+    QTest::keyClicks(&window(), "2+3");
+    EXPECT_EQ(editText(), "2+3");
+    QTest::keyClick(&window(), Qt::Key_Return);
+    settle();
+    const nlohmann::json s = state();
+    EXPECT_EQ(s["blocks"][0]["text"], "2+3");
+    EXPECT_EQ(s["blocks"][0]["answer"], nlohmann::json::array({" 5.0000"}));
+    EXPECT_EQ(s["active"], 1);
+    EXPECT_GT(darkPixels(window().screenImage(), AnswerRow), 20);
+}
+
+TEST_F(WindowTest, PcKeysStandForTheHandheldKeys) {
+    start();
+    QTest::keyClicks(&window(), "1");
+    QTest::keyClick(&window(), Qt::Key_Enter);  // the keypad's Enter is EXE too
+    QTest::keyClicks(&window(), "2*3");
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(state()["blocks"][1]["text"], "2*3");
+    QTest::keyClick(&window(), Qt::Key_Up);
+    EXPECT_EQ(state()["active"], 1);
+    EXPECT_EQ(editText(), "2*3");
+    QTest::keyClick(&window(), Qt::Key_Up);
+    EXPECT_EQ(state()["active"], 0);
+    QTest::keyClick(&window(), Qt::Key_Down);
+    EXPECT_EQ(state()["active"], 1);
+    // F9 is pound: the shift level advances; Backspace (Back) sets it back.
+    QTest::keyClick(&window(), Qt::Key_F9);
+    EXPECT_EQ(workbench().keys().shiftLevel(), 1);
+}
+
+TEST_F(WindowTest, KeypadFacesAndClicksFollowTheShiftLevel) {
+    start();
+    Keypad& pad = window().keypad();
+    for (int level = 0; level <= keycode::MaxShiftLevel; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(workbench().keys().shiftLevel(), level);
+        for (HandheldKey key : {HandheldKey::Digit4, HandheldKey::Digit2, HandheldKey::Star})
+            EXPECT_EQ(pad.face(key).toStdU16String(), std::u16string(keyFace(key, level)));
+        QTest::mouseClick(&pad, Qt::LeftButton, {}, pad.keyRect(HandheldKey::Pound).center());
+    }
+    EXPECT_EQ(workbench().keys().shiftLevel(), 0);
+    EXPECT_NE(pad.face(HandheldKey::Digit4), QString::fromStdU16String(std::u16string(keyFace(HandheldKey::Digit4, 1))));
+    QTest::mouseClick(&pad, Qt::LeftButton, {}, pad.keyRect(HandheldKey::Digit7).center());
+    EXPECT_EQ(editText(), "7");
+}
+
+// The labels and ids of a menu as the window shows it, one "label=id" (or
+// "label>" for a sub-menu, "-" for a separator) per entry, depth first.
+void listQtMenu(const QMenu& menu, std::vector<std::string>& out) {
+    for (const QAction* a : menu.actions()) {
+        if (a->isSeparator())
+            out.push_back("-");
+        else if (a->menu()) {
+            out.push_back(a->text().toStdString() + ">");
+            listQtMenu(*a->menu(), out);
+        } else
+            out.push_back(a->text().toStdString() + "=" + std::to_string(a->data().toInt()));
+    }
+}
+void listTable(const MenuEntry& menu, std::vector<std::string>& out) {
+    for (const MenuEntry& e : menu.entries) {
+        if (e.kind == MenuEntryKind::Separator)
+            out.push_back("-");
+        else if (e.kind == MenuEntryKind::SubMenu) {
+            out.push_back(toUtf8(e.label) + ">");
+            listTable(e, out);
+        } else
+            out.push_back(toUtf8(e.label) + "=" + std::to_string(e.id));
+    }
+}
+
+TEST_F(WindowTest, SoftKeyMenusHoldTheTablesEntries) {
+    const std::vector<std::u16string> names = {u"alpha", u"beta"};
+    for (const MenuEntry& table : {workspaceMenu(names), blockPopup()}) {
+        SCOPED_TRACE(toUtf8(table.label));
+        std::vector<std::string> shown, expected;
+        listQtMenu(*buildMenu(table), shown);
+        listTable(table, expected);
+        EXPECT_EQ(shown, expected);
+        EXPECT_GT(shown.size(), 5u);
+    }
+    std::vector<std::string> shown;
+    listQtMenu(*buildMenu(workspaceMenu(names)), shown);
+    auto at = [&](const std::string& s) { return std::find(shown.begin(), shown.end(), s) - shown.begin(); };
+    EXPECT_LT(at("Beta=" + std::to_string(cmd::LibraryFirst + 1)), at("Alpha=" + std::to_string(cmd::LibraryFirst)));
+}
+
+TEST_F(WindowTest, SoftKeysAreLabelledAsTheMenuTableSays) {
+    start();
+    EXPECT_EQ(window().softKey(0).text().toStdU16String(), EqnsSoftKeyLabel);
+    EXPECT_EQ(window().softKey(1).text().toStdU16String(), WorkspaceSoftKeyLabel);
+}
+
+TEST_F(WindowTest, ControlVPastesOneLineAndControlCCopiesTheAnswer) {
+    start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1+\r\n2"));
+    QTest::keyClick(&window(), Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(editText(), "1+2");
+    QTest::keyClick(&window(), Qt::Key_Return);
+    QTest::keyClick(&window(), Qt::Key_Up);
+    QTest::keyClick(&window(), Qt::Key_C, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("3.0000"));
+}
+
+TEST_F(WindowTest, F1OpensTheHelpDocument) {
+    start();
+    EXPECT_EQ(window().helpViewer(), nullptr);
+    QTest::keyClick(&window(), Qt::Key_F1);
+    ASSERT_NE(window().helpViewer(), nullptr);
+    EXPECT_TRUE(window().helpViewer()->isVisible());
+    EXPECT_FALSE(window().helpViewer()->toPlainText().isEmpty());
+}
+
+TEST_F(WindowTest, AResizedWindowDrawsAtTheLargestWholeScaleThatFits) {
+    start();
+    ScreenWidget& screen = window().screenWidget();
+    struct Case {
+        int width, height, scale;
+    };
+    for (const Case& c : {Case{176, 180, 1}, Case{400, 400, 2}, Case{600, 1000, 3}, Case{1000, 370, 2}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        screen.resize(c.width, c.height);
+        EXPECT_EQ(screen.scale(), c.scale);
+        // Centred: the screen's top-left corner.
+        EXPECT_EQ(screen.widgetPoint(0, 0), QPoint((c.width - 176 * c.scale) / 2, (c.height - 180 * c.scale) / 2));
+        int x = -1, y = -1;
+        ASSERT_TRUE(screen.screenPoint(screen.widgetPoint(175, 179) + QPoint(c.scale - 1, c.scale - 1), x, y));
+        EXPECT_EQ(QPoint(x, y), QPoint(175, 179));
+    }
+}
+
+}  // namespace
