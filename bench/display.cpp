@@ -104,35 +104,23 @@ void BM_RepaintScale3(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintScale3)->Unit(benchmark::kMicrosecond);
 
-// EXE on the empty last block: it takes the matrix, evaluates, and a new
-// last block follows (past 100 the first block goes), then the repaint.
-void BM_ExeOnLastBlock(benchmark::State& state) {
+// EXE on the empty last block (onLast 1): it takes the matrix, evaluates,
+// and a new last block follows (past 100 the first block goes); EXE on block
+// 0 (onLast 0): every later block is evaluated again. Then the repaint.
+void BM_Exe(benchmark::State& state) {
     ensureApplication();
     Screen s;
     BlockList& list = s.program.blockList();
+    const bool onLast = state.range(0) != 0;
     for (auto _ : state) {
-        list.activeIndex = int16_t(list.count() - 1);
-        s.program.editLine().setText(ComplexMatrix);
-        s.bench.commit(CommitExecute);
-        s.paint();
-    }
-}
-BENCHMARK(BM_ExeOnLastBlock)->Unit(benchmark::kMicrosecond);
-
-// EXE on block 0: every later block is evaluated again.
-void BM_ExeOnFirstBlock(benchmark::State& state) {
-    ensureApplication();
-    Screen s;
-    BlockList& list = s.program.blockList();
-    for (auto _ : state) {
-        list.activeIndex = 0;
+        list.activeIndex = onLast ? int16_t(list.count() - 1) : int16_t(0);
         s.program.editLine().setText(ComplexMatrix);
         s.bench.commit(CommitExecute);
         s.paint();
     }
     if (list.count() < 100) std::abort();
 }
-BENCHMARK(BM_ExeOnFirstBlock)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Exe)->ArgName("onLast")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

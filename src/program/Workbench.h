@@ -75,8 +75,6 @@ public:
     ScrollBarRect scrollBarRect() const;
     // The scroll bar follows the list's count and firstVisible.
     void updateScrollBar();
-    // The entry line shows the block's text (empty when it has none).
-    void showBlockText(const Block& block);
 
     // KeyHost (WorkbenchKeys.cpp)
     ListContext listContext() override { return program_.listContext(); }

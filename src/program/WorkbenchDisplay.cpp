@@ -34,10 +34,6 @@ void Workbench::scroll(ScrollRequest request, int position) {
 
 void Workbench::updateScrollBar() { shell_.repaintList(); }
 
-void Workbench::showBlockText(const Block& block) {
-    entryLine_.setText(block.text ? std::u16string_view(*block.text) : std::u16string_view());
-}
-
 void Workbench::wireEntryLine() {
     entryLine_.onLimit = [this] { showError(program_.ui(), program_, err::TooLong); };
     entryLine_.onChange = [this] { entryLineChanged(); };

@@ -48,7 +48,7 @@ TEST_F(WorkbenchDisplayTest, AThirdEntryLineKeepsTheActiveBlockInView) {
     for (int i = 0; i < 3; ++i) addBlock(u"1");
     list().activeIndex = 2;
     list().firstVisible = 1;
-    bench.showBlockText(*list().blocks[2]);
+    bench.entryLine().setText(u"1");
     paint();
     ASSERT_EQ(screenState().activeTop, 32);
 
