@@ -80,7 +80,7 @@ void Keypad::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(0x30, 0x30, 0x30));
     const QColor lit = qcolour(levelColour(level_));
     QFont font = p.font();
-    font.setPixelSize(6 * scale_);
+    font.setPixelSize(5 * scale_);
     font.setBold(true);
     p.setFont(font);
     for (const KeyPlace& place : Places) {

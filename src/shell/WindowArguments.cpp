@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "input/PcKeys.h"
+#include "platform/Text.h"
 #include "program/ReplayScript.h"
 
 namespace {
@@ -80,6 +82,19 @@ std::string parseWindowArguments(int argc, char** argv, WindowArguments& args) {
     return {};
 }
 
+namespace {
+
+// "  PC KEYS      HANDHELD KEY  what it does", one line per handheld key.
+std::string pcKeyLines() {
+    auto pad = [](std::string s, size_t width) { return s.size() < width ? s + std::string(width - s.size(), ' ') : s + " "; };
+    std::string out;
+    for (const PcKeyHelpRow& row : pcKeyHelpTable())
+        out += "  " + pad(toUtf8(row.pcKeys), 22) + pad(toUtf8(row.handheld), 10) + toUtf8(row.does) + "\n";
+    return out;
+}
+
+}  // namespace
+
 std::string windowUsage() {
     return "Usage: sumora [OPTIONS] [FILE.suw]\n"
            "A key-driven mathematics workbench: the handheld's 176 x 180 screen, its keypad\n"
@@ -110,5 +125,14 @@ std::string windowUsage() {
            replayTokenHelp() +
            "Example: sumora --root /tmp/r --replay '2+3<EXE>' --screenshot s.png --quit\n"
            "\n"
-           "Exit status: 0 after a normal exit, 2 for a usage error or a bad replay token.\n";
+           "Keys: printable characters are typed as they are (2*3 types 2*3). The\n"
+           "handheld's keys on the PC keyboard:\n" +
+           pcKeyLines() +
+           "  Ctrl+C copies the active block's answer, Ctrl+V pastes into the entry line,\n"
+           "  F1 opens the help. The keypad beside the screen takes clicks.\n"
+           "\n"
+           "Exit status: 0 after a normal exit (or when the window of this device root\n"
+           "was open already and took the start over), 1 when a replay's screenshot or\n"
+           "state could not be written, 2 for a usage error or a bad replay token.\n"
+           "\n";
 }

@@ -65,6 +65,8 @@ void WindowSession::activate(const QString& file) {
 }
 
 void WindowSession::start() {
+    // Its own size: Qt would hold a first window to two thirds of the desktop.
+    window_->resize(window_->sizeHint());
     window_->show();
     std::optional<std::filesystem::path> file;
     if (args_.file) file = *args_.file;

@@ -1,5 +1,9 @@
 // The headless replay: tokens go through the event loop on a virtual clock,
 // so the same keys give the same screen and state on every machine.
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "program/CommandIds.h"
 #include "shell/WindowFixture.h"
 
 namespace {
@@ -76,6 +80,43 @@ TEST_F(ReplayTest, MessageBoxesAreRecordedInOrder) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0]["text"], "Eqn too long. ");
     EXPECT_EQ(editText(), std::string(99, '1'));
+}
+
+// A loop long enough that only a tap ends it.
+const std::string LongLoop = "FOR(\"k\",1,1,1000000)<EXE>x=k<EXE>END<EXE><UP><UP><UP>";
+const char* const TapAbort = "Script aborted on line 1 because the screen was tapped";
+
+TEST_F(ReplayTest, ATapStopsARunAndTheMessageNamesTheLine) {
+    // The run polls before its 22nd block: block 0 again, line 1.
+    start(LongLoop + "<CMD:40084><TAP>");
+    const nlohmann::json messages = state()["messages"];
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], nlohmann::json({{"caption", "Sumora"}, {"text", TapAbort}}));
+    EXPECT_FALSE(window().busy());
+}
+
+TEST_F(ReplayTest, DuringARunEscIsATapAndOtherInputIsSwallowed) {
+    for (bool mouse : {false, true}) {
+        SCOPED_TRACE(mouse ? "mouse" : "Esc");
+        start(LongLoop);
+        const std::string before = editText();
+        // Waiting when the run starts, so its first poll finds them.
+        QCoreApplication::postEvent(&window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
+        if (mouse) {
+            const QPointF at(window().screenWidget().widgetPoint(80, 90));
+            QCoreApplication::postEvent(&window().screenWidget(),
+                                        new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+        } else {
+            QCoreApplication::postEvent(&window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+        window().runCommand(cmd::RunFromHere);
+        settle();
+        ASSERT_EQ(session->ui().shown().size(), 1u);
+        EXPECT_EQ(toUtf8(session->ui().shown()[0].text), TapAbort);
+        EXPECT_EQ(editText(), before);
+        session.reset();
+    }
 }
 
 }  // namespace

@@ -166,3 +166,31 @@ TEST_F(WindowTest, AResizedWindowDrawsAtTheLargestWholeScaleThatFits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowFixture, TheWindowShowsTheScreenScaledCrisplyWithSoftKeysAndKeypad) {
+    WindowArguments args;
+    args.scale = 3;
+    start("7*6<EXE>", args);
+    const QImage shot = window().screenImage();
+    const QImage grab = window().grab().toImage();
+    ScreenWidget& screen = window().screenWidget();
+    ASSERT_EQ(screen.scale(), 3);
+    const QPoint origin = screen.mapTo(&window(), screen.widgetPoint(0, 0));
+    // Every window pixel of the screen is its handheld pixel: nearest
+    // neighbour, no smoothing.
+    int wrong = 0;
+    for (int y = 0; y < 180 * 3; ++y)
+        for (int x = 0; x < 176 * 3; ++x)
+            wrong += grab.pixel(origin + QPoint(x, y)) != shot.pixel(x / 3, y / 3);
+    EXPECT_EQ(wrong, 0);
+    // The soft keys under the screen, the keypad beside it.
+    const QRect screenArea(origin, QSize(176 * 3, 180 * 3));
+    const QRect left = window().softKey(0).geometry(), keypad = window().keypad().geometry();
+    EXPECT_GE(left.top(), screenArea.bottom());
+    EXPECT_GE(keypad.left(), screenArea.right());
+    EXPECT_GE(keypad.height(), 180 * 3 - 20);
+}
+
+}  // namespace
