@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "format/FormatSettings.h"
+
 namespace {
 
 constexpr std::array<FormatChoice, 6> Modes{{{u"Fixed", fmtcode::Fixed},

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "format/FormatSettings.h"
+struct FormatSlot;
 
 // One list entry: its text and the byte it stands for.
 struct FormatChoice {

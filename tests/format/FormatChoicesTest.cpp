@@ -3,6 +3,7 @@
 #include <string>
 
 #include "format/FormatChoices.h"
+#include "format/FormatSettings.h"
 #include "platform/Text.h"
 
 namespace {

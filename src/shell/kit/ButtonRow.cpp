@@ -10,14 +10,17 @@ using namespace dialogstyle;
 namespace {
 constexpr int Gap = 4;
 constexpr int MaxWidth = 52;
+constexpr int SpaceAbove = 4;
 }  // namespace
 
 DialogRect ButtonRow::button(const DialogRect& area, int index) const {
     const int n = int(labels_.size());
     const int w = std::min(MaxWidth, (area.w - Gap * (n - 1)) / n);
     const int left = area.x + (area.w - (w * n + Gap * (n - 1))) / 2;
-    return {left + index * (w + Gap), area.y, w, RowHeight};
+    return {left + index * (w + Gap), area.y + SpaceAbove, w, RowHeight};
 }
+
+int ButtonRow::height(const TextMetrics&, int) const { return SpaceAbove + RowHeight; }
 
 bool ButtonRow::key(DialogKey key) {
     switch (key) {

@@ -1,4 +1,5 @@
-// A row of push buttons of equal width, centred. Left/Right move between
+// A row of push buttons of equal width, centred, a little below the control
+// above it. Left/Right move between
 // them while the row has focus; Action or a click presses one and calls
 // onPress with its index.
 #pragma once
@@ -16,6 +17,7 @@ public:
     int current() const { return current_; }
     void setCurrent(int index) { current_ = index; }
 
+    int height(const TextMetrics& metrics, int width) const override;
     bool takesFocus() const override { return !labels_.empty(); }
     void paint(Painter& painter, const DialogRect& area, bool focused) const override;
     bool key(DialogKey key) override;

@@ -13,10 +13,11 @@ void frame(Painter& painter, const DialogRect& r, uint32_t rgb) {
 }
 
 void arrow(Painter& painter, const DialogRect& r, int dir, uint32_t rgb) {
-    // Four columns, 7, 5, 3 and 1 pixels high, from the base to the point.
-    const int half = 3;
+    // Five columns, 9, 7, 5, 3 and 1 pixels high, from the base to the point.
+    const int half = 4;
     const int cy = r.y + r.h / 2;
-    const int base = dir < 0 ? r.x + (r.w + half) / 2 : r.x + (r.w - half - 1) / 2;
+    const int start = r.x + (r.w - (half + 1)) / 2;
+    const int base = dir < 0 ? start + half : start;
     for (int i = 0; i <= half; ++i) {
         const int x = base + dir * i;
         painter.drawLine(x, cy - (half - i), x, cy + (half - i), rgb);

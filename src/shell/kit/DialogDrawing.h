@@ -9,7 +9,8 @@
 namespace dialogdraw {
 // A one-pixel frame just inside r.
 void frame(Painter& painter, const DialogRect& r, uint32_t rgb);
-// A solid triangle pointing left (dir -1) or right (dir 1), centred in r.
+// A solid triangle pointing left (dir -1) or right (dir 1), 9 pixels high,
+// centred in r.
 void arrow(Painter& painter, const DialogRect& r, int dir, uint32_t rgb);
 // A tick mark centred in r, two pixels thick.
 void tick(Painter& painter, const DialogRect& r, uint32_t rgb);

@@ -39,7 +39,14 @@ void ScreenDialog::softKey(int index) {
     notify();
 }
 
-void ScreenDialog::back() { softKey(softKeys_[1].label.empty() ? 0 : 1); }
+void ScreenDialog::back() {
+    if (!backAction_) {
+        softKey(softKeys_[1].label.empty() ? 0 : 1);
+    } else if (!finished_) {
+        backAction_();
+        notify();
+    }
+}
 
 bool ScreenDialog::answer(UiAnswer answer) {
     if (answer == UiAnswer::Ok) {

@@ -5,7 +5,8 @@
 // Input: Up/Down (and Tab/BackTab, which wrap) move the focus between the
 // controls that take it; other keys and typed text go to the focused control.
 // Action and Back that the control does not use press soft key 0 and the
-// back action (soft key 1, or soft key 0 when soft key 1 is unlabelled).
+// back action (soft key 1, or soft key 0 when soft key 1 is unlabelled,
+// unless the builder set one).
 // Clicks focus the control under them and go to it.
 //
 // The dialog owns its controls; builders keep plain pointers to them.
@@ -65,6 +66,10 @@ public:
         return added;
     }
     void setSoftKey(int index, std::u16string label, std::function<void()> action);
+    void setBackAction(std::function<void()> action) { backAction_ = std::move(action); }
+    // What result() gives before the dialog finished (a host that ends it
+    // early, as when the window closes, returns this: the cancel answer).
+    void setDefaultResult(int result) { result_ = result; }
     void setFocus(const DialogControl& control);
     const DialogControl* focused() const;
 
@@ -89,6 +94,7 @@ private:
     std::u16string title_;
     std::vector<Entry> controls_;
     std::array<SoftKey, 2> softKeys_;
+    std::function<void()> backAction_;
     int focus_ = -1;
     bool finished_ = false;
     int result_ = 0;

@@ -64,8 +64,9 @@ void SpinList::paint(Painter& painter, const DialogRect& area, bool focused) con
     painter.drawLine(right.x, b.y, right.x, b.y + b.h - 1, frameColour);
     const bool canLeft = enabled_ && selected_ != 0 && !entries_.empty();
     const bool canRight = enabled_ && selected_ + 1 < int(entries_.size());
-    dialogdraw::arrow(painter, left, -1, canLeft ? Text : DisabledFrame);
-    dialogdraw::arrow(painter, {right.x + 1, right.y, right.w - 1, right.h}, 1, canRight ? Text : DisabledFrame);
+    // Inside the frame and the separator lines.
+    dialogdraw::arrow(painter, {left.x + 1, b.y, left.w - 1, b.h}, -1, canLeft ? Text : DisabledFrame);
+    dialogdraw::arrow(painter, {right.x + 1, b.y, right.w - 2, b.h}, 1, canRight ? Text : DisabledFrame);
     if (enabled_ && selected_ >= 0) {
         const std::u16string_view entry = entries_[size_t(selected_)];
         const int fits = painter.charactersThatFit(FontId::Entry, entry, text.w - 6);
@@ -77,7 +78,7 @@ std::u16string SpinList::rowText() const {
     std::u16string row = label_;
     if (!row.empty()) row += u' ';
     row += u"< ";
-    if (enabled_ && selected_ >= 0) row += entries_[size_t(selected_)] + u" ";
+    if (enabled_ && selected_ >= 0 && !entries_[size_t(selected_)].empty()) row += entries_[size_t(selected_)] + u" ";
     row += u">";
     if (!enabled_) row += u" (disabled)";
     return row;
