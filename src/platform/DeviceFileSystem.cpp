@@ -81,11 +81,11 @@ DeviceFileSystem DeviceFileSystem::fromEnvironment(const char* rootOption) {
     fs::path documents = absoluteEnv("XDG_DOCUMENTS_DIR").value_or(homeFolder() / "Documents");
     fs::path data = absoluteEnv("XDG_DATA_HOME").value_or(homeFolder() / ".local" / "share");
     fs::path program = data / "sumora";
-    return withFolders(documents / "Sumora", program, program / "device", executableFolder());
+    return withFolders(documents / "Sumora", program, program / "device", bundledLibraryFolder());
 }
 
 DeviceFileSystem DeviceFileSystem::withRoot(fs::path root) {
-    return withRoot(std::move(root), executableFolder());
+    return withRoot(std::move(root), bundledLibraryFolder());
 }
 
 DeviceFileSystem DeviceFileSystem::withRoot(fs::path root, fs::path bundledFolder) {

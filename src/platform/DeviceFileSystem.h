@@ -4,16 +4,17 @@
 // mount table maps it onto the host:
 //   \My Documents, \Storage\My Documents  -> <documents>       (both the same folder)
 //   \Program Files\Sumora                 -> <program folder>  unioned, read only, with
-//                                            the folder of the executable (bundled Libraries)
+//                                            the folder of the bundled Libraries
+//                                            (bundledLibraryFolder(), Executable.h)
 //   everything else under \               -> <device folder>
 // By default <documents> is $XDG_DOCUMENTS_DIR/Sumora (~/Documents/Sumora),
 // <program folder> $XDG_DATA_HOME/sumora (~/.local/share/sumora) and <device
 // folder> its sub-folder "device". With a root DIR (--root or SUMORA_ROOT),
 // device \A\B is host DIR/A/B for every path; the program folder is then
-// DIR/Program Files/Sumora, still unioned with the executable's folder.
+// DIR/Program Files/Sumora, still unioned with the bundled Libraries' folder.
 //
 // The union: lookups, reads and finds in the program directory see the user's
-// program folder first and the executable's folder second; writes, deletes
+// program folder first and the bundled Libraries' folder second; writes, deletes
 // and attribute changes only ever touch the user's folder.
 //
 // Mount points and the folders above them ("\Storage", "\Program Files")
@@ -57,7 +58,7 @@ public:
     // counts as absent), else $SUMORA_ROOT, else the XDG defaults above.
     static DeviceFileSystem fromEnvironment(const char* rootOption);
     // Device \A\B is host root/A/B; the program directory is unioned with the
-    // executable's folder.
+    // bundled Libraries' folder.
     static DeviceFileSystem withRoot(std::filesystem::path root);
     // The same with the read-only Library folder given (tests).
     static DeviceFileSystem withRoot(std::filesystem::path root, std::filesystem::path bundledFolder);

@@ -6,3 +6,11 @@ std::filesystem::path executableFolder() {
     if (ec) return {};
     return exe.parent_path();
 }
+
+std::filesystem::path bundledLibraryFolder() {
+    std::filesystem::path folder = executableFolder();
+    if (folder.empty()) return {};
+    std::filesystem::path installed = folder.parent_path() / "lib" / "sumora";
+    std::error_code ec;
+    return std::filesystem::is_directory(installed, ec) ? installed : folder;
+}

@@ -1,0 +1,52 @@
+#!/bin/sh
+# Installs the build into a fresh prefix and runs the installed programs
+# there, with no way back to the build tree: they must find the matrix
+# library and the bundled Libraries under the prefix. $1 is the build folder,
+# $2 the cmake to install with.
+build="$1"
+cmake="${2:-cmake}"
+tmp=$(mktemp -d) || exit 1
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+prefix="$tmp/prefix"
+
+"$cmake" --install "$build" --prefix "$prefix" > "$tmp/install.log" 2>&1 ||
+    fail "cmake --install: $(cat "$tmp/install.log")"
+
+for f in bin/sumora-cli lib/sumora/libsumora_matrix.so lib/sumora/Scientific.dll lib/sumora/Programmer.dll; do
+    [ -f "$prefix/$f" ] || fail "$f not installed"
+done
+# Nothing of the build tree is left in a run path.
+for f in bin/sumora-cli bin/sumora lib/sumora/Scientific.dll; do
+    [ -f "$prefix/$f" ] || continue
+    if readelf -d "$prefix/$f" 2>/dev/null | grep -E 'R(UN)?PATH' | grep -q -F "$build"; then
+        fail "$f keeps the build folder in its run path"
+    fi
+done
+
+# Every user folder lies in the temporary folder, not the tester's home.
+unset LD_LIBRARY_PATH SUMORA_ROOT
+export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_DOCUMENTS_DIR="$tmp/documents"
+mkdir -p "$HOME"
+
+# sin comes from the installed Scientific Library.
+out=$(echo 'sin(pi/2)+2^10' | "$prefix/bin/sumora-cli" eval) || fail "installed sumora-cli eval: exit status $?"
+echo "$out" | grep -q ' 1025\.0' || fail "installed sumora-cli eval gave: $out"
+
+# The window program, where it is built, with its desktop entry and icons.
+if [ -f "$build/sumora" ]; then
+    [ -f "$prefix/bin/sumora" ] || fail "bin/sumora not installed"
+    [ -f "$prefix/share/applications/sumora.desktop" ] || fail "sumora.desktop not installed"
+    grep -q '^Exec=sumora' "$prefix/share/applications/sumora.desktop" || fail "sumora.desktop does not start sumora"
+    for n in 16 32 48 64 128 256; do
+        icon="$prefix/share/icons/hicolor/${n}x${n}/apps/sumora.png"
+        [ -f "$icon" ] || fail "no ${n}x${n} icon"
+        # A PNG's width and height are the big-endian words at bytes 16 and 20.
+        size=$(od -A n -t u1 -j 16 -N 8 "$icon" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
+        [ "$size" = "${n}x${n}" ] || fail "the ${n}x${n} icon is $size"
+    done
+    mkdir "$tmp/root"
+    QT_QPA_PLATFORM=offscreen "$prefix/bin/sumora" --root "$tmp/root" --replay '' --quit > "$tmp/gui.log" 2>&1 < /dev/null ||
+        fail "installed sumora --replay '' --quit: exit status $?: $(cat "$tmp/gui.log")"
+fi
+exit 0
