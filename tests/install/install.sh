@@ -45,8 +45,12 @@ if [ -f "$build/sumora" ]; then
         size=$(od -A n -t u1 -j 16 -N 8 "$icon" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
         [ "$size" = "${n}x${n}" ] || fail "the ${n}x${n} icon is $size"
     done
+    # It starts, finds the installed Libraries, and exits cleanly.
     mkdir "$tmp/root"
-    QT_QPA_PLATFORM=offscreen "$prefix/bin/sumora" --root "$tmp/root" --replay '' --quit > "$tmp/gui.log" 2>&1 < /dev/null ||
+    QT_QPA_PLATFORM=offscreen "$prefix/bin/sumora" --root "$tmp/root" --replay '' --state "$tmp/state.json" --quit \
+        > "$tmp/gui.log" 2>&1 < /dev/null ||
         fail "installed sumora --replay '' --quit: exit status $?: $(cat "$tmp/gui.log")"
+    grep -q -E '"library": *"(Programmer|Scientific)"' "$tmp/state.json" ||
+        fail "the installed sumora has no bundled Library: $(cat "$tmp/state.json")"
 fi
 exit 0
