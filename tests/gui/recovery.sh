@@ -3,10 +3,7 @@
 # comes back at the next start, and "Load Default" still gives the default
 # the last clean exit saved. $1 is the sumora binary.
 gui="$1"
-tmp=$(mktemp -d) || exit 1
-pid=
-trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/support/running.sh"
 root="$tmp/root"
 mkdir "$root"
 dir="$root/Program Files/Sumora"
@@ -20,21 +17,13 @@ cp "$dir/default.suw" "$tmp/saved.suw"
 # A run that types 8 and is killed once its recovery file is there.
 "$gui" --root "$root" --replay '8<EXE>' > /dev/null 2>&1 &
 pid=$!
-tries=0
-until [ -f "$dir/recovery.suw" ]; do
-    tries=$((tries + 1))
-    [ $tries -le 200 ] || fail "no recovery.suw 20 s after the change"
-    kill -0 "$pid" 2>/dev/null || fail "the run ended by itself"
-    sleep 0.1
-done
-kill -9 "$pid"
-wait "$pid" 2> /dev/null
-pid=
+wait_for "$dir/recovery.suw" "no recovery.suw 20 s after the change"
+kill_window
 cmp -s "$dir/default.suw" "$tmp/saved.suw" || fail "the recovery write changed default.suw"
 
 # The next start has the work back and says so (on a copy: a clean exit
 # would save it as the default).
-cp -r "$root" "$tmp/copy"
+cp -Rp "$root" "$tmp/copy"  # -p: "newer" is the files' times
 "$gui" --root "$tmp/copy" --replay '' --state "$tmp/back.json" --quit > /dev/null 2>&1 ||
     fail "restart: exit status $?"
 grep -q -F '"text": "8"' "$tmp/back.json" || fail "the killed run's work is not back: $(cat "$tmp/back.json")"

@@ -2,23 +2,9 @@
 # One window per device root: a second start hands its FILE to the running
 # one and exits 0, and the running one opens it. $1 is the sumora binary.
 gui="$1"
-tmp=$(mktemp -d) || exit 1
-pid=
-trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/support/running.sh"
 mkdir "$tmp/root" "$tmp/other"
 dir="$tmp/root/Program Files/Sumora"
-
-# wait_for FILE WHAT: up to 20 s, while the first window runs.
-wait_for() {
-    tries=0
-    until [ -f "$1" ]; do
-        tries=$((tries + 1))
-        [ $tries -le 200 ] || fail "$2"
-        kill -0 "$pid" 2>/dev/null || fail "the first window ended by itself"
-        sleep 0.1
-    done
-}
 
 # The file to hand over, made by a run on a root of its own.
 "$gui" --root "$tmp/other" --replay '40+2<EXE>' --quit > /dev/null 2>&1 || fail "making the file"
@@ -34,9 +20,7 @@ wait_for "$tmp/first.json" "the first window did not start within 20 s"
 
 # The first opened the file: its work changed, so its recovery file holds it.
 wait_for "$dir/recovery.suw" "the first window did not open the handed file"
-kill -9 "$pid"
-wait "$pid" 2> /dev/null
-pid=
+kill_window
 "$gui" --root "$tmp/root" --replay '' --state "$tmp/after.json" --quit > /dev/null 2>&1 || fail "restart: exit status $?"
 grep -q -F '"text": "40+2"' "$tmp/after.json" || fail "the handed file was not opened: $(cat "$tmp/after.json")"
 exit 0
