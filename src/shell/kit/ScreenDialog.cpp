@@ -25,8 +25,13 @@ void ScreenDialog::setFocus(const DialogControl& control) {
         if (controls_[i].control.get() == &control && control.takesFocus()) focus_ = int(i);
 }
 
+int ScreenDialog::liveFocus() const {
+    return focus_ >= 0 && controls_[size_t(focus_)].control->takesFocus() ? focus_ : -1;
+}
+
 const DialogControl* ScreenDialog::focused() const {
-    return focus_ >= 0 ? controls_[size_t(focus_)].control.get() : nullptr;
+    const int at = liveFocus();
+    return at >= 0 ? controls_[size_t(at)].control.get() : nullptr;
 }
 
 const std::u16string& ScreenDialog::softKeyLabel(int index) const { return softKeys_.at(size_t(index)).label; }
@@ -95,6 +100,7 @@ void ScreenDialog::moveFocus(int step, bool wrap) {
 
 void ScreenDialog::key(DialogKey key) {
     if (finished_) return;
+    keepFocusValid();
     DialogControl* control = focus_ >= 0 ? controls_[size_t(focus_)].control.get() : nullptr;
     if (control && control->key(key)) {
         notify();
@@ -113,6 +119,7 @@ void ScreenDialog::key(DialogKey key) {
 }
 
 void ScreenDialog::typeText(std::u16string_view text) {
+    keepFocusValid();
     if (finished_ || focus_ < 0) return;
     if (controls_[size_t(focus_)].control->typeText(text)) notify();
 }
@@ -143,8 +150,8 @@ void ScreenDialog::layout(const TextMetrics& metrics) const {
     }
     // Scroll just enough to show the focused control below the title bar.
     int visibleTop = TitleHeight + RowGap + 1;
-    if (focus_ >= 0) {
-        const DialogRect& r = rects_[size_t(focus_)];
+    if (liveFocus() >= 0) {
+        const DialogRect& r = rects_[size_t(liveFocus())];
         scroll_ = std::clamp(scroll_, r.y + r.h - screen::Height, r.y - visibleTop);
     }
     scroll_ = std::max(scroll_, 0);
@@ -161,7 +168,7 @@ void ScreenDialog::paint(Painter& painter) const {
         // A control draws inside its own rectangle, below the title bar.
         const int top = std::max(r.y, TitleHeight);
         painter.setClip(r.x, top, r.w, r.y + r.h - top);
-        controls_[i].control->paint(painter, r, int(i) == focus_);
+        controls_[i].control->paint(painter, r, int(i) == liveFocus());
     }
     painter.resetClip();
     painter.fillRect(0, 0, screen::Width, TitleHeight - 1, TitleBar);

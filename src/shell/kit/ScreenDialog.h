@@ -85,7 +85,10 @@ private:
 
     void addControl(std::unique_ptr<DialogControl> control, int indent);
     void moveFocus(int step, bool wrap);
+    // A focused control that no longer takes focus (disabled since) hands it
+    // to the next one at the next input; until then nothing is focused.
     void keepFocusValid();
+    int liveFocus() const;
     void back();
     void notify();
     // Rectangles of the controls at scroll 0, from the last layout.
