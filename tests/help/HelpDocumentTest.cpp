@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "input/PcKeys.h"
+#include "program/MenuTable.h"
 #include "platform/Text.h"
 #include "support/TempRoot.h"
 
@@ -206,6 +207,25 @@ TEST(HelpDocument, OpensAtTheContentsAndEveryLinkHasItsAnchor) {
         SCOPED_TRACE(target);
         EXPECT_TRUE(unique.count(target));
     }
+}
+
+// Every command of the menus is explained in the help's menu section.
+void expectExplained(const MenuEntry& menu, const std::string& section) {
+    for (const MenuEntry& e : menu.entries) {
+        if (e.kind == MenuEntryKind::SubMenu) expectExplained(e, section);
+        if (e.kind != MenuEntryKind::Command) continue;
+        const std::string label = cellText(toUtf8(e.label));
+        EXPECT_NE(section.find(label), std::string::npos) << label;
+    }
+}
+
+TEST(HelpDocument, ExplainsEveryMenuCommand) {
+    const std::string& help = helpText();
+    const size_t from = help.find("<a name=\"Menus\">"), to = help.find("<a name=\"Language\">");
+    ASSERT_LT(from, to);
+    // One blank for every line break and indent of the source.
+    const std::string section = std::regex_replace(help.substr(from, to - from), std::regex("\\s+"), " ");
+    for (const MenuEntry& menu : {workspaceMenu({}), blockPopup(), graphPopup()}) expectExplained(menu, section);
 }
 
 // A document's key table as rows of cells: an HTML table's <td> cells or
