@@ -7,6 +7,7 @@
 #include "shell/kit/CheckBox.h"
 #include "shell/kit/Label.h"
 #include "shell/kit/SpinList.h"
+#include "shell/kit/TextField.h"
 #include "shell/kit/TextParagraph.h"
 #include "platform/Text.h"
 
@@ -151,6 +152,36 @@ TEST(DialogKit, ButtonRowsMoveAndPress) {
     EXPECT_EQ(pressed, -1);
     EXPECT_TRUE(row.click(area, 88, 60));  // the middle one
     EXPECT_EQ(pressed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DialogKit, TextFieldsTakeTypedTextAndBackEditsThemBeforeItCancels) {
+    ScreenDialog dialog(u"Name");
+    auto& field = dialog.add(std::make_unique<TextField>(u"Name", 40, 8));
+    int cancelled = 0;
+    dialog.setSoftKey(0, u"OK", [] {});
+    dialog.setSoftKey(1, u"Cancel", [&] { ++cancelled; });
+    dialog.typeText(u"abc");
+    press(dialog, {K::Left, K::Left});
+    dialog.typeText(u"XY");
+    EXPECT_EQ(field.text(), u"aXYbc");
+    dialog.key(K::Back);
+    EXPECT_EQ(field.text(), u"aXbc");
+    dialog.typeText(u"123456");  // only 8 characters fit
+    EXPECT_EQ(field.text(), u"aX1234bc");
+    EXPECT_EQ(dialog.rows().at(1), u"Name [aX1234bc]");
+    saveShots(dialog, "kit-text-field");
+    press(dialog, {K::Back, K::Back, K::Back, K::Back, K::Back, K::Back});
+    EXPECT_EQ(field.text(), u"bc");
+    EXPECT_EQ(cancelled, 0);
+    dialog.key(K::Back);  // nothing before the caret: the dialog's Cancel
+    EXPECT_EQ(cancelled, 1);
+    renderDialog(dialog);
+    dialog.click(100, 28);
+    EXPECT_EQ(field.caret(), 2u);
 }
 
 }  // namespace

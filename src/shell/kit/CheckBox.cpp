@@ -11,19 +11,19 @@ constexpr int TextOffset = 17;
 }  // namespace
 
 void CheckBox::toggle() {
-    if (!enabled_) return;
+    if (!enabled()) return;
     checked_ = !checked_;
     if (onToggle) onToggle();
 }
 
 bool CheckBox::key(DialogKey key) {
-    if (key != DialogKey::Action || !enabled_) return false;
+    if (key != DialogKey::Action || !enabled()) return false;
     toggle();
     return true;
 }
 
 bool CheckBox::click(const DialogRect&, int, int) {
-    if (!enabled_) return false;
+    if (!enabled()) return false;
     toggle();
     return true;
 }
@@ -33,14 +33,14 @@ void CheckBox::paint(Painter& painter, const DialogRect& area, bool focused) con
     if (focused) painter.fillRect(area.x, area.y, area.w, area.h, Focus);
     const DialogRect box{area.x + 1, top + (RowHeight - BoxSize) / 2, BoxSize, BoxSize};
     painter.fillRect(box.x, box.y, box.w, box.h, Page);
-    dialogdraw::frame(painter, box, !enabled_ ? DisabledFrame : focused ? FocusFrame : Frame);
-    if (checked_) dialogdraw::tick(painter, box, enabled_ ? Text : DisabledText);
-    painter.drawText(FontId::Entry, area.x + TextOffset, top, text_, enabled_ ? Text : DisabledText);
+    dialogdraw::frame(painter, box, !enabled() ? DisabledFrame : focused ? FocusFrame : Frame);
+    if (checked_) dialogdraw::tick(painter, box, enabled() ? Text : DisabledText);
+    painter.drawText(FontId::Entry, area.x + TextOffset, top, text_, enabled() ? Text : DisabledText);
 }
 
 std::u16string CheckBox::rowText() const {
     std::u16string row = checked_ ? u"[x] " : u"[ ] ";
     row += text_;
-    if (!enabled_) row += u" (disabled)";
+    if (!enabled()) row += u" (disabled)";
     return row;
 }

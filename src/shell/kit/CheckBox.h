@@ -12,12 +12,10 @@ public:
 
     bool checked() const { return checked_; }
     void setChecked(bool on) { checked_ = on; }
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool on) { enabled_ = on; }
     // Called after the user toggles the box.
     std::function<void()> onToggle;
 
-    bool takesFocus() const override { return enabled_; }
+    bool takesFocus() const override { return enabled(); }
     void paint(Painter& painter, const DialogRect& area, bool focused) const override;
     bool key(DialogKey key) override;
     bool click(const DialogRect& area, int x, int y) override;
@@ -29,5 +27,4 @@ private:
 
     std::u16string text_;
     bool checked_;
-    bool enabled_ = true;
 };

@@ -23,6 +23,9 @@ public:
     virtual ~DialogControl() = default;
     // Height at the given width (wrapped text needs the metrics).
     virtual int height(const TextMetrics& metrics, int width) const;
+    // A disabled control is drawn grey and takes no input.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on) { enabled_ = on; }
     // Whether focus may rest here (an enabled, interactive control).
     virtual bool takesFocus() const { return false; }
     virtual void paint(Painter& painter, const DialogRect& area, bool focused) const = 0;
@@ -34,4 +37,7 @@ public:
     virtual bool click(const DialogRect&, int, int) { return false; }
     // The control as one line of text, e.g. "[x] Variables".
     virtual std::u16string rowText() const = 0;
+
+private:
+    bool enabled_ = true;
 };

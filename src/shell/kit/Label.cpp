@@ -5,5 +5,5 @@
 
 void Label::paint(Painter& painter, const DialogRect& area, bool) const {
     painter.drawText(font_, area.x, dialogdraw::textTop(area), text_,
-                     enabled_ ? dialogstyle::Text : dialogstyle::DisabledText);
+                     enabled() ? dialogstyle::Text : dialogstyle::DisabledText);
 }

@@ -7,12 +7,10 @@
 class Label final : public DialogControl {
 public:
     explicit Label(std::u16string text, FontId font = FontId::Entry) : text_(std::move(text)), font_(font) {}
-    void setEnabled(bool on) { enabled_ = on; }
     void paint(Painter& painter, const DialogRect& area, bool focused) const override;
     std::u16string rowText() const override { return text_; }
 
 private:
     std::u16string text_;
     FontId font_;
-    bool enabled_ = true;
 };

@@ -21,7 +21,7 @@ void SpinList::select(int index) {
 }
 
 void SpinList::step(int dir) {
-    if (!enabled_ || entries_.empty()) return;
+    if (!enabled() || entries_.empty()) return;
     const int next = selected_ < 0 ? 0 : std::clamp(selected_ + dir, 0, int(entries_.size()) - 1);
     if (next == selected_) return;
     selected_ = next;
@@ -51,23 +51,23 @@ bool SpinList::click(const DialogRect& area, int x, int) {
 void SpinList::paint(Painter& painter, const DialogRect& area, bool focused) const {
     const int top = dialogdraw::textTop(area);
     if (!label_.empty())
-        painter.drawText(FontId::Entry, area.x, top, label_, enabled_ ? Text : DisabledText);
+        painter.drawText(FontId::Entry, area.x, top, label_, enabled() ? Text : DisabledText);
     const DialogRect b = box(area);
-    const uint32_t frameColour = !enabled_ ? DisabledFrame : focused ? FocusFrame : Frame;
+    const uint32_t frameColour = !enabled() ? DisabledFrame : focused ? FocusFrame : Frame;
     const DialogRect left{b.x, b.y, ArrowWidth, b.h}, right{b.x + b.w - ArrowWidth, b.y, ArrowWidth, b.h};
     const DialogRect text{left.x + left.w, b.y, b.w - 2 * ArrowWidth, b.h};
-    painter.fillRect(left.x, left.y, left.w, left.h, enabled_ ? ButtonFace : Page);
-    painter.fillRect(right.x, right.y, right.w, right.h, enabled_ ? ButtonFace : Page);
+    painter.fillRect(left.x, left.y, left.w, left.h, enabled() ? ButtonFace : Page);
+    painter.fillRect(right.x, right.y, right.w, right.h, enabled() ? ButtonFace : Page);
     painter.fillRect(text.x, text.y, text.w, text.h, focused ? Focus : Page);
     dialogdraw::frame(painter, b, frameColour);
     painter.drawLine(text.x, b.y, text.x, b.y + b.h - 1, frameColour);
     painter.drawLine(right.x, b.y, right.x, b.y + b.h - 1, frameColour);
-    const bool canLeft = enabled_ && selected_ != 0 && !entries_.empty();
-    const bool canRight = enabled_ && selected_ + 1 < int(entries_.size());
+    const bool canLeft = enabled() && selected_ != 0 && !entries_.empty();
+    const bool canRight = enabled() && selected_ + 1 < int(entries_.size());
     // Inside the frame and the separator lines.
     dialogdraw::arrow(painter, {left.x + 1, b.y, left.w - 1, b.h}, -1, canLeft ? Text : DisabledFrame);
     dialogdraw::arrow(painter, {right.x + 1, b.y, right.w - 2, b.h}, 1, canRight ? Text : DisabledFrame);
-    if (enabled_ && selected_ >= 0) {
+    if (enabled() && selected_ >= 0) {
         const std::u16string_view entry = entries_[size_t(selected_)];
         const int fits = painter.charactersThatFit(FontId::Entry, entry, text.w - 6);
         painter.drawText(FontId::Entry, text.x + 4, top, entry.substr(0, size_t(fits)), Text);
@@ -78,8 +78,8 @@ std::u16string SpinList::rowText() const {
     std::u16string row = label_;
     if (!row.empty()) row += u' ';
     row += u"< ";
-    if (enabled_ && selected_ >= 0 && !entries_[size_t(selected_)].empty()) row += entries_[size_t(selected_)] + u" ";
+    if (enabled() && selected_ >= 0 && !entries_[size_t(selected_)].empty()) row += entries_[size_t(selected_)] + u" ";
     row += u">";
-    if (!enabled_) row += u" (disabled)";
+    if (!enabled()) row += u" (disabled)";
     return row;
 }

@@ -21,12 +21,10 @@ public:
     int selected() const { return selected_; }
     // Selects index (clamped into the list; -1 empties the selection).
     void select(int index);
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool on) { enabled_ = on; }
     // Called after the user steps the list to another entry.
     std::function<void()> onSelect;
 
-    bool takesFocus() const override { return enabled_; }
+    bool takesFocus() const override { return enabled(); }
     void paint(Painter& painter, const DialogRect& area, bool focused) const override;
     bool key(DialogKey key) override;
     bool click(const DialogRect& area, int x, int y) override;
@@ -42,5 +40,4 @@ private:
     int labelWidth_;
     std::vector<std::u16string> entries_;
     int selected_ = -1;
-    bool enabled_ = true;
 };
