@@ -30,7 +30,8 @@ check: deps
 	cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUMORA_SANITIZE=ON
 	cmake --build build-check -j $(JOBS)
 	cd build-check && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} \
-	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	  UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@scripts/install-deps --bench

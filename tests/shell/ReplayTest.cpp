@@ -28,8 +28,9 @@ TEST_F(ReplayTest, TypesKeysAndShowsTheAnswer) {
 
 TEST_F(ReplayTest, StateHasEveryKey) {
     start("");
+    const nlohmann::json all = state();
     std::vector<std::string> keys;
-    for (auto& [key, value] : state().items()) keys.push_back(key);
+    for (auto& [key, value] : all.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"active", "blocks", "edit", "firstVisible", "formatSlot",
                                                "fullScreen", "helpMode", "library", "messages", "rpn", "shift"}));
     EXPECT_EQ(state()["rpn"], nlohmann::json({{"mode", false}, {"active", false}}));
