@@ -1,7 +1,7 @@
-// The help document (resources/help/sumora.html) and the README say what
-// the program does: their worked examples are run through sumora-cli and
-// must give the answers printed, their links must lead somewhere, and
-// their key tables must be the key map's.
+// The help document (resources/help/sumora.html) says what the program
+// does: its worked examples are run through sumora-cli and must give the
+// answers printed, its links must lead somewhere, it explains every menu
+// command, and its key table, like the README's, is the key map's.
 //
 // An example is a <table class="example ..."> whose rows hold a block in
 // <td class="in"> and, where the answer is checked, the answer as the
@@ -9,7 +9,7 @@
 // "error" for an error's message). The table's other classes choose how
 // sumora-cli evaluates it: script (run the list as a script), degrees,
 // polar, format-0xNNNN, workspace-Name (save the blocks as Name.suw in the
-// documents folder, for the later tables to call).
+// documents folder, for the later tables to call; those say uses-Name).
 #include <gtest/gtest.h>
 
 #include <cstdio>
