@@ -5,6 +5,7 @@
 #include "shell/AboutDialog.h"
 #include "shell/DialogTestHost.h"
 #include "shell/kit/MessageIcons.h"
+#include "platform/Text.h"
 
 #define SUMORA_VERSION_U u"" SUMORA_VERSION
 
@@ -100,6 +101,23 @@ TEST(DialogMessageBox, DrawsTheCaptionTheIconAndTheWrappedText) {
                                                   : "message-error");
     }
     EXPECT_EQ(messageIcon(UiIcon::None), nullptr);
+}
+
+TEST(DialogMessageBox, TextTallerThanTheScreenScrollsWithUpAndDown) {
+    std::u16string text;
+    for (int i = 0; i < 16; ++i) text += u"Line of words number " + fromUtf8(std::to_string(i)) + u"\n";
+    MessageBoxDialog box(text, u"Long", UiIcon::Exclamation, UiButtons::Ok);
+    const auto iconShown = [&] { return rgbAt(renderDialog(box), 4 + 4, 21 + 13) == 0xFFC928u; };
+    // It opens on the focused button at the bottom, the icon scrolled away.
+    EXPECT_FALSE(iconShown());
+    saveShots(box, "message-long");
+    for (int i = 0; i < 20; ++i) box.key(DialogKey::Up);
+    EXPECT_TRUE(iconShown());
+    EXPECT_FALSE(box.finished());
+    for (int i = 0; i < 20; ++i) box.key(DialogKey::Down);
+    EXPECT_FALSE(iconShown());
+    box.key(DialogKey::Action);
+    EXPECT_EQ(box.answered(), UiAnswer::Ok);
 }
 
 TEST(DialogAbout, ShowsNameVersionLicenceAndHelpOpensTheHelp) {

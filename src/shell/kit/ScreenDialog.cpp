@@ -107,8 +107,15 @@ void ScreenDialog::key(DialogKey key) {
         return;
     }
     switch (key) {
-    case DialogKey::Up: moveFocus(-1, false); break;
-    case DialogKey::Down: moveFocus(1, false); break;
+    case DialogKey::Up:
+    case DialogKey::Down: {
+        const int before = focus_;
+        moveFocus(key == DialogKey::Up ? -1 : 1, false);
+        // With no control further that way, the page itself moves: text
+        // taller than the screen can be read to its ends.
+        if (focus_ == before) scrollBy(key == DialogKey::Up ? -ParagraphLine : ParagraphLine);
+        break;
+    }
     case DialogKey::Tab: moveFocus(1, true); break;
     case DialogKey::BackTab: moveFocus(-1, true); break;
     case DialogKey::Action: softKey(0); return;
@@ -148,13 +155,20 @@ void ScreenDialog::layout(const TextMetrics& metrics) const {
         rects_.push_back({x, y, w, h});
         y += h + RowGap;
     }
-    // Scroll just enough to show the focused control below the title bar.
-    int visibleTop = TitleHeight + RowGap + 1;
-    if (liveFocus() >= 0) {
+    contentBottom_ = y;
+    // When the focus moved, scroll just enough to show the focused control
+    // below the title bar.
+    const int visibleTop = TitleHeight + RowGap + 1;
+    if (liveFocus() >= 0 && liveFocus() != scrolledTo_) {
         const DialogRect& r = rects_[size_t(liveFocus())];
         scroll_ = std::clamp(scroll_, r.y + r.h - screen::Height, r.y - visibleTop);
     }
-    scroll_ = std::max(scroll_, 0);
+    scrolledTo_ = liveFocus();
+    scrollBy(0);
+}
+
+void ScreenDialog::scrollBy(int pixels) const {
+    scroll_ = std::clamp(scroll_ + pixels, 0, std::max(0, contentBottom_ - screen::Height));
 }
 
 void ScreenDialog::paint(Painter& painter) const {

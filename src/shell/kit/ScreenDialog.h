@@ -3,7 +3,8 @@
 // screen ("OK" / "Cancel"), which the window shows in its soft-key bar.
 //
 // Input: Up/Down (and Tab/BackTab, which wrap) move the focus between the
-// controls that take it; other keys and typed text go to the focused control.
+// controls that take it, and scroll a page taller than the screen where no
+// control lies further; other keys and typed text go to the focused control.
 // Action and Back that the control does not use press soft key 0 and the
 // back action (soft key 1, or soft key 0 when soft key 1 is unlabelled,
 // unless the builder set one).
@@ -93,6 +94,8 @@ private:
     void notify();
     // Rectangles of the controls at scroll 0, from the last layout.
     void layout(const TextMetrics& metrics) const;
+    // Moves the page, kept between its top and the bottom of the controls.
+    void scrollBy(int pixels) const;
 
     std::u16string title_;
     std::vector<Entry> controls_;
@@ -103,4 +106,6 @@ private:
     int result_ = 0;
     mutable std::vector<DialogRect> rects_;
     mutable int scroll_ = 0;
+    mutable int scrolledTo_ = -1;     // the focus the scroll last followed
+    mutable int contentBottom_ = 0;
 };
