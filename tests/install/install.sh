@@ -38,6 +38,8 @@ if [ -f "$build/sumora" ]; then
     [ -f "$prefix/bin/sumora" ] || fail "bin/sumora not installed"
     [ -f "$prefix/share/applications/sumora.desktop" ] || fail "sumora.desktop not installed"
     grep -q '^Exec=sumora' "$prefix/share/applications/sumora.desktop" || fail "sumora.desktop does not start sumora"
+    grep -q 'application/x-sumora-workspace' "$prefix/share/mime/packages/sumora-workspace.xml" ||
+        fail "the workspace file type is not installed"
     for n in 16 32 48 64 128 256; do
         icon="$prefix/share/icons/hicolor/${n}x${n}/apps/sumora.png"
         [ -f "$icon" ] || fail "no ${n}x${n} icon"
