@@ -1,7 +1,8 @@
 // The help document (resources/help/sumora.html) says what the program
 // does: its worked examples are run through sumora-cli and must give the
 // answers printed, its links must lead somewhere, it explains every menu
-// command, and its key table, like the README's, is the key map's.
+// command, its error messages are the program's, and its key table, like
+// the README's, is the key map's.
 //
 // An example is a <table class="example ..."> whose rows hold a block in
 // <td class="in"> and, where the answer is checked, the answer as the
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "input/PcKeys.h"
+#include "language/Errors.h"
 #include "program/MenuTable.h"
 #include "platform/Text.h"
 #include "support/TempRoot.h"
@@ -226,6 +228,25 @@ TEST(HelpDocument, ExplainsEveryMenuCommand) {
     // One blank for every line break and indent of the source.
     const std::string section = std::regex_replace(help.substr(from, to - from), std::regex("\\s+"), " ");
     for (const MenuEntry& menu : {workspaceMenu({}), blockPopup(), graphPopup()}) expectExplained(menu, section);
+}
+
+// The error table's messages are the program's own, as a block shows them.
+TEST(HelpDocument, ErrorMessagesAreTheProgramsOwn) {
+    const std::string& help = helpText();
+    const size_t from = help.find("<a name=\"Errors\">");
+    const auto tables = spans(help.substr(from), "<table", "</table>");
+    ASSERT_FALSE(tables.empty());
+    std::set<std::string> own;
+    for (unsigned n = 1; n < 100; ++n)
+        if (const char16_t* m = ownMessage(n)) own.insert(cellText(toUtf8(m)));
+    int rows = 0;
+    for (const std::string& row : insides(tables[0], "<tr>", "</tr>")) {
+        const auto cells = insides(row, "<td>", "</td>");
+        if (cells.empty()) continue;
+        ++rows;
+        EXPECT_TRUE(own.count(cellText(cells[0]))) << cells[0];
+    }
+    EXPECT_GE(rows, 15);
 }
 
 // A document's key table as rows of cells: an HTML table's <td> cells or
