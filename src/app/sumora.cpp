@@ -6,6 +6,7 @@
 
 #include "platform/RootOption.h"
 #include "program/ReplayScript.h"
+#include "shell/ApplicationIcon.h"
 #include "shell/SingleInstance.h"
 #include "shell/StartupReport.h"
 #include "shell/WindowArguments.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Sumora"));
+    // Desktops match the window with the installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sumora"));
+    app.setWindowIcon(applicationIcon());
     DeviceFileSystem files = DeviceFileSystem::fromEnvironment(args.root ? args.root->c_str() : nullptr);
 
     // One window per device root: a later start hands its file to the first.
