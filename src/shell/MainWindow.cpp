@@ -11,12 +11,17 @@
 #include <QVBoxLayout>
 
 #include "display/ScreenGeometry.h"
+#include "format/ui/FormatDialog.h"
 #include "input/KeyTable.h"
 #include "input/PcKeys.h"
+#include "libraries/ui/LibrarySelectionDialog.h"
 #include "program/CommandIds.h"
 #include "program/MenuTable.h"
+#include "shell/AboutDialog.h"
 #include "shell/QtPainter.h"
 #include "shell/SoftKeyMenus.h"
+#include "shell/kit/MessageBoxDialog.h"
+#include "workspace/ui/LoadOptionsDialog.h"
 
 namespace {
 
@@ -35,8 +40,6 @@ std::optional<DialogKey> dialogKeyFor(HandheldKey key) {
     default: return std::nullopt;
     }
 }
-
-constexpr int32_t LoadOptionsAsOpened = 16;
 
 const QString SoftKeyLabels[2] = {QString::fromStdU16String(std::u16string(EqnsSoftKeyLabel)),
                                   QString::fromStdU16String(std::u16string(WorkspaceSoftKeyLabel))};
@@ -71,7 +74,13 @@ MainWindow::MainWindow(Program& program, WindowUi& ui, const TextMetrics& metric
 
     workbench_ = std::make_unique<Workbench>(program_, *this, metrics);
     ui_.runEnded = [this] { runEnded(); };
-    dialogs_.changed = [this] { screenChanged(); };
+    ui_.showBox = [this](std::u16string_view text, std::u16string_view caption, UiIcon icon, UiButtons buttons) {
+        return runMessageBox(dialogs_, text, caption, icon, buttons);
+    };
+    dialogs_.changed = [this] {
+        updateSoftKeys();
+        screenChanged();
+    };
     connect(screen_, &ScreenWidget::pressed, this, &MainWindow::screenPressed);
     connect(screen_, &ScreenWidget::dragged, this, &MainWindow::screenDragged);
     connect(screen_, &ScreenWidget::wheelTurned, this, &MainWindow::wheelTurned);
@@ -81,6 +90,7 @@ MainWindow::MainWindow(Program& program, WindowUi& ui, const TextMetrics& metric
 
 MainWindow::~MainWindow() {
     ui_.runEnded = nullptr;
+    ui_.showBox = nullptr;
     ui_.showBox = nullptr;
     workbench_.reset();
 }
@@ -117,6 +127,10 @@ void MainWindow::render() {
     }
     screen_->setImage(image);
     keypad_->setShiftLevel(workbench_->keys().shiftLevel());
+    updateSoftKeys();
+}
+
+void MainWindow::updateSoftKeys() {
     const ScreenDialog* d = dialogs_.top();
     for (int i = 0; i < 2; ++i)
         softKeys_[i]->setText(d ? QString::fromStdU16String(d->softKeyLabel(i)) : SoftKeyLabels[i]);
@@ -273,11 +287,15 @@ void MainWindow::postCommand(int id) {
     QMetaObject::invokeMethod(this, [this, id] { runCommand(id); }, Qt::QueuedConnection);
 }
 
-// The dialogs answer as left unchanged until they are drawn in the screen.
-bool MainWindow::formatDialog() { return false; }
-bool MainWindow::librarySelectionDialog() { return false; }
-int32_t MainWindow::loadOptionsDialog() { return LoadOptionsAsOpened; }
-void MainWindow::aboutBox() {}
+bool MainWindow::formatDialog() { return runFormatDialog(dialogs_, program_.formats()); }
+
+bool MainWindow::librarySelectionDialog() {
+    return runLibrarySelectionDialog(dialogs_, program_.quickSelect(), program_.libraryNames());
+}
+
+int32_t MainWindow::loadOptionsDialog() { return runLoadOptionsDialog(dialogs_); }
+
+void MainWindow::aboutBox() { runAboutDialog(dialogs_, [this] { openHelp(); }); }
 
 void MainWindow::openHelp() {
     if (!help_) {

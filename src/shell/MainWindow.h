@@ -77,6 +77,8 @@ protected:
 private:
     void screenChanged();
     void render();
+    // The soft keys carry the top dialog's labels, else the window's own.
+    void updateSoftKeys();
     void afterInput();
     void softKeyClicked(int index);
     void screenPressed(int x, int y);

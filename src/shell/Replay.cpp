@@ -21,11 +21,8 @@ Replay::Replay(ReplayScript script, ReplayOutputs outputs, MainWindow& window, W
 void Replay::start() { QTimer::singleShot(0, this, &Replay::step); }
 
 void Replay::applyPendingAnswer() {
-    if (!pendingAnswer_) return;
-    // Answered once the dialog's loop runs, so its caller sees it finish.
-    QTimer::singleShot(0, this, [this] {
-        if (pendingAnswer_ && window_.answer(*pendingAnswer_)) pendingAnswer_.reset();
-    });
+    // At once, before any later token: the dialog then never runs its loop.
+    if (pendingAnswer_ && window_.answer(*pendingAnswer_)) pendingAnswer_.reset();
 }
 
 void Replay::step() {

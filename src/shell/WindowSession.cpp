@@ -15,9 +15,10 @@ constexpr int ActivationRetry = 250;  // ms until a file handed over is tried ag
 
 int defaultScale(int availableWidth, int availableHeight) {
     // Per unit of scale: the screen and the keypad (68) side by side; the
-    // screen, the soft keys (12) and about a title bar (8) one above the other.
-    const int byWidth = availableWidth / (screen::Width + 68);
-    const int byHeight = availableHeight / (screen::Height + 20);
+    // screen and the soft keys (12) one above the other, under a title bar.
+    constexpr int KeypadWidth = 68, SoftKeyHeight = 12, TitleBar = 32;
+    const int byWidth = availableWidth / (screen::Width + KeypadWidth);
+    const int byHeight = (availableHeight - TitleBar) / (screen::Height + SoftKeyHeight);
     return std::clamp(std::min(byWidth, byHeight), 1, LargestDefaultScale);
 }
 

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 
 #include "program/CommandIds.h"
+#include "program/MenuTable.h"
+#include "shell/kit/DialogStyle.h"
 #include "shell/WindowFixture.h"
 
 namespace {
@@ -83,13 +85,66 @@ TEST_F(ReplayTest, MessageBoxesAreRecordedInOrder) {
     EXPECT_EQ(editText(), std::string(99, '1'));
 }
 
+TEST_F(ReplayTest, DialogsTakeTheKeysAndAnswersThatComeWhileTheyAreUp) {
+    struct Case {
+        const char* keys;
+        const char* answer;
+    };
+    // Format: Down to the digits, Right one more digit.
+    const Case cases[] = {
+        {"2<EXE><CMD:40102><DOWN><RIGHT><OK>", " 2.00000"},
+        {"2<EXE><CMD:40102><DOWN><RIGHT><CANCEL>", " 2.0000"},
+        {"2<EXE><CMD:40102><DOWN><RIGHT><BACK>", " 2.0000"},  // Back cancels a dialog
+        // An answer ahead of its dialog answers it as it opens; the keys after
+        // it go to the list then.
+        {"2<EXE><OK><CMD:40102><DOWN><RIGHT><UP>", " 2.0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        start(c.keys);
+        EXPECT_EQ(state()["blocks"][0]["answer"], nlohmann::json::array({c.answer}));
+        EXPECT_FALSE(window().dialogs().open());
+        session.reset();
+    }
+}
+
+TEST_F(ReplayTest, AnOpenDialogLabelsTheSoftKeysAndIsInTheScreenshot) {
+    QString left, right;
+    QImage shot;
+    atEnd = [&] {
+        left = window().softKey(0).text();
+        right = window().softKey(1).text();
+        shot = window().screenImage();
+    };
+    start("<CMD:40102>");
+    EXPECT_EQ(left, QStringLiteral("OK"));
+    EXPECT_EQ(right, QStringLiteral("Cancel"));
+    EXPECT_EQ(shot.pixel(150, 5) & 0xFFFFFF, dialogstyle::TitleBar);
+    // Closed, the soft keys are the window's again.
+    EXPECT_EQ(window().softKey(0).text().toStdU16String(), EqnsSoftKeyLabel);
+}
+
+TEST_F(ReplayTest, EscIsBackInADialogAndNeverClosesTheWindow) {
+    start("");
+    QCoreApplication::postEvent(&window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    window().runCommand(cmd::Format);  // returns once Esc has cancelled it
+    EXPECT_FALSE(window().dialogs().open());
+    EXPECT_TRUE(window().isVisible());
+}
+
 // A loop long enough that only a tap ends it.
 const std::string LongLoop = "FOR(\"k\",1,1,1000000)<EXE>x=k<EXE>END<EXE><UP><UP><UP>";
 const char* const TapAbort = "Script aborted on line 1 because the screen was tapped";
 
 TEST_F(ReplayTest, ATapStopsARunAndTheMessageNamesTheLine) {
     // The run polls before its 22nd block: block 0 again, line 1.
+    QImage shot;
+    atEnd = [&] { shot = window().screenImage(); };
     start(LongLoop + "<CMD:40084><TAP>");
+    // The box is up when the keys end, and in the screenshot: its title bar
+    // runs along the top.
+    ASSERT_EQ(shot.size(), QSize(176, 180));
+    EXPECT_EQ(shot.pixel(150, 5) & 0xFFFFFF, dialogstyle::TitleBar);
     const nlohmann::json messages = state()["messages"];
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], nlohmann::json({{"caption", "Sumora"}, {"text", TapAbort}}));
@@ -111,6 +166,7 @@ TEST_F(ReplayTest, DuringARunEscIsATapAndOtherInputIsSwallowed) {
         } else {
             QCoreApplication::postEvent(&window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         }
+        answerDialogs(UiAnswer::Ok);
         window().runCommand(cmd::RunFromHere);
         settle();
         ASSERT_EQ(session->ui().shown().size(), 1u);

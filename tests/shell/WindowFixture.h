@@ -23,6 +23,8 @@ inline void ensureQtApplication() {
 struct WindowFixture : ::testing::Test {
     TempRoot root;
     std::unique_ptr<WindowSession> session;
+    // Runs when a replay's tokens are done, before an open dialog is let go.
+    std::function<void()> atEnd;
 
     void SetUp() override { ensureQtApplication(); }
     void TearDown() override { session.reset(); }
@@ -40,7 +42,17 @@ struct WindowFixture : ::testing::Test {
         session = std::make_unique<WindowSession>(args, DeviceFileSystem::fromEnvironment(args.root->c_str()),
                                                   std::move(replay));
         session->start();
-        if (keys) runUntil([this] { return session->replay()->done(); });
+        if (keys) {
+            // A dialog left open at the end would hold the test inside its
+            // loop: atEnd sees it, then it is let go.
+            Replay& r = *session->replay();
+            r.finished = [this, before = r.finished] {
+                if (before) before();
+                if (atEnd) atEnd();
+                window().dialogs().abandonAll();
+            };
+            runUntil([&r] { return r.done(); });
+        }
         settle();
     }
     // Processes events until `done` or 10 s have passed.
@@ -59,5 +71,11 @@ struct WindowFixture : ::testing::Test {
     MainWindow& window() { return session->window(); }
     Workbench& workbench() { return window().workbench(); }
     nlohmann::json state() { return stateJson(workbench(), session->ui().shown()); }
+    // Answers every dialog that opens from now on with `answer`.
+    void answerDialogs(UiAnswer answer) {
+        window().dialogs().opened = [this, answer] {
+            QTimer::singleShot(0, &window(), [this, answer] { window().answer(answer); });
+        };
+    }
     std::string editText() { return toUtf8(workbench().entryLine().text()); }
 };

@@ -10,6 +10,7 @@
 #include "input/KeyTable.h"
 #include "program/CommandIds.h"
 #include "program/MenuTable.h"
+#include "shell/QtPainter.h"
 #include "shell/SoftKeyMenus.h"
 #include "shell/WindowFixture.h"
 
@@ -145,6 +146,39 @@ TEST_F(WindowTest, F1OpensTheHelpDocument) {
     ASSERT_NE(window().helpViewer(), nullptr);
     EXPECT_TRUE(window().helpViewer()->isVisible());
     EXPECT_FALSE(window().helpViewer()->toPlainText().isEmpty());
+}
+
+TEST_F(WindowTest, APressOnTheScreenPlacesTheCaretOrScrollsTheList) {
+    start("1<EXE>2<EXE>3<EXE>4<EXE>12345");
+    EntryLine& line = workbench().entryLine();
+    ScreenWidget& screen = window().screenWidget();
+    const int top = workbench().screen().activeTop;
+    ASSERT_GE(top, 0);
+    const int x = 3 + QtPainter().textWidth(FontId::Entry, u"12");
+    QTest::mouseClick(&screen, Qt::LeftButton, {}, screen.widgetPoint(x, top + 5));
+    int start = -1, end = -1;
+    line.selection(start, end);
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(end, 2);
+    // The scroll bar's top arrow: one block up.
+    const int first = state()["firstVisible"];
+    ASSERT_GT(first, 0);
+    const ScrollBarRect bar = workbench().scrollBarRect();
+    QTest::mouseClick(&screen, Qt::LeftButton, {}, screen.widgetPoint(bar.x + 2, bar.y + 1));
+    EXPECT_EQ(state()["firstVisible"], first - 1);
+}
+
+TEST(WindowScale, TheDefaultIsTheLargestWholeFactorThatFitsUpToFour) {
+    struct Case {
+        int width, height, scale;
+    };
+    const Case cases[] = {
+        {800, 600, 2}, {1920, 1040, 4}, {1366, 728, 3}, {3840, 2100, 4}, {300, 200, 1}, {732, 2000, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_EQ(defaultScale(c.width, c.height), c.scale);
+    }
 }
 
 TEST_F(WindowTest, AResizedWindowDrawsAtTheLargestWholeScaleThatFits) {
