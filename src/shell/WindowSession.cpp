@@ -69,6 +69,12 @@ void WindowSession::start() {
     // Its own size: Qt would hold a first window to two thirds of the desktop.
     window_->resize(window_->sizeHint());
     window_->show();
+    // Queued first: a message box of the start-up (a damaged file) takes the
+    // replay's first tokens; otherwise they come once the event loop runs.
+    if (replay_) {
+        replay_->finished = [this] { replayDoneAt_ = tickCount(); };
+        replay_->start();
+    }
     std::optional<std::filesystem::path> file;
     if (args_.file) file = *args_.file;
     window_->workbench().startUp(file, now());
@@ -78,8 +84,4 @@ void WindowSession::start() {
         if (!window_->busy()) window_->workbench().tick(now());
     });
     recoveryTimer_.start();
-    if (replay_) {
-        replay_->finished = [this] { replayDoneAt_ = tickCount(); };
-        replay_->start();
-    }
 }

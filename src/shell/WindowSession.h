@@ -23,9 +23,9 @@ public:
     WindowSession(const WindowArguments& args, DeviceFileSystem files, std::optional<ReplayScript> replay);
     ~WindowSession();
 
-    // Start-up: the window shown, the Workbench's start-up (Libraries,
-    // workspaces of the previous run), the recovery's clock, then the
-    // replay's first token once the event loop runs.
+    // Start-up: the window shown, the replay's first token queued, the
+    // Workbench's start-up (Libraries, workspaces of the previous run), the
+    // recovery's clock.
     void start();
 
     Program& program() { return program_; }

@@ -30,8 +30,9 @@ grep -q -F '"text": "8"' "$tmp/back.json" || fail "the killed run's work is not 
 grep -q -F 'did not end cleanly' "$tmp/back.json" || fail "the restart does not say it restored the work"
 [ ! -e "$tmp/copy/Program Files/Sumora/recovery.suw" ] || fail "the clean exit after it left recovery.suw"
 
-# "Load Default" (40076, its options dialog answered OK) still gives 7 alone.
-"$gui" --root "$root" --replay '<CMD:40076><OK>' --state "$tmp/default.json" --quit > /dev/null 2>&1 ||
+# "Load Default" (40076, its options dialog answered OK) still gives 7 alone;
+# the first OK answers the start's box that says the work was restored.
+"$gui" --root "$root" --replay '<OK><CMD:40076><OK>' --state "$tmp/default.json" --quit > /dev/null 2>&1 ||
     fail "Load Default run: exit status $?"
 grep -q -F '"text": "7"' "$tmp/default.json" || fail "Load Default lost the saved default"
 ! grep -q -F '"text": "8"' "$tmp/default.json" || fail "Load Default gave the recovered work"
