@@ -3,22 +3,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <memory>
 #include <string>
 
+#include "QtApplication.h"
 #include "platform/Text.h"
 #include "shell/StateJson.h"
 #include "shell/WindowSession.h"
 #include "support/TempRoot.h"
-
-inline void ensureQtApplication() {
-    static int argc = 1;
-    static char name[] = "test_shell";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-}
 
 struct WindowFixture : ::testing::Test {
     TempRoot root;

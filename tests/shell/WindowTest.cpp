@@ -145,7 +145,8 @@ TEST_F(WindowTest, F1OpensTheHelpDocument) {
     QTest::keyClick(&window(), Qt::Key_F1);
     ASSERT_NE(window().helpViewer(), nullptr);
     EXPECT_TRUE(window().helpViewer()->isVisible());
-    EXPECT_FALSE(window().helpViewer()->toPlainText().isEmpty());
+    EXPECT_EQ(window().helpViewer()->source(), QUrl(QStringLiteral("qrc:/help/sumora.html")));
+    EXPECT_TRUE(window().helpViewer()->toPlainText().contains(QStringLiteral("Sumora")));
 }
 
 TEST_F(WindowTest, APressOnTheScreenPlacesTheCaretOrScrollsTheList) {
