@@ -12,6 +12,8 @@ bool RunInputFilter::takeTap() {
 }
 
 bool RunInputFilter::eventFilter(QObject* watched, QEvent* event) {
+    // A window hands its input on to its widgets, where it is judged.
+    if (!watched->isWidgetType()) return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -2,6 +2,7 @@
 // so the same keys give the same screen and state on every machine.
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "program/CommandIds.h"
 #include "program/MenuTable.h"
@@ -157,14 +158,18 @@ TEST_F(ReplayTest, DuringARunEscIsATapAndOtherInputIsSwallowed) {
         start(LongLoop);
         const std::string before = editText();
         // Waiting when the run starts, so its first poll finds them.
-        QCoreApplication::postEvent(&window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
+        QCoreApplication::postEvent(window().windowHandle(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
+        // As the platform delivers them: to the window, which hands them on.
+        QWindow* handle = window().windowHandle();
+        ASSERT_NE(handle, nullptr);
         if (mouse) {
-            const QPointF at(window().screenWidget().widgetPoint(80, 90));
-            QCoreApplication::postEvent(&window().screenWidget(),
-                                        new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
+            ScreenWidget& screen = window().screenWidget();
+            const QPointF at(screen.mapTo(&window(), screen.widgetPoint(80, 90)));
+            QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonPress, at, handle->mapToGlobal(at),
+                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
         } else {
-            QCoreApplication::postEvent(&window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         }
         answerDialogs(UiAnswer::Ok);
         window().runCommand(cmd::RunFromHere);
