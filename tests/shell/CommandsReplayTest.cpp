@@ -23,7 +23,9 @@ TEST_F(CommandsReplayTest, CommandsChangeTheWorkspaceAsAnswered) {
         const char* messages;
     };
     const Case cases[] = {
+        {two + "<CMD:40091><NO>", "1+1|2*3|", "Do you want to delete all blocks above this one?"},
         {two + "<CMD:40091><YES>", "2*3|", "Do you want to delete all blocks above this one?"},
+        {two + "<CMD:40079><NO>", "1+1|2*3|", "Do you want to delete all blocks below this one?"},
         {two + "<CMD:40079><YES>", "1+1|2*3", "Do you want to delete all blocks below this one?"},
         {two + "<UP><CMD:40091>", "1+1|2*3|", ""},  // block 0: not even asked
         {two + "<CMD:40006>", "1+1|", ""},
@@ -40,6 +42,25 @@ TEST_F(CommandsReplayTest, CommandsChangeTheWorkspaceAsAnswered) {
         EXPECT_EQ(joined(s["messages"], "text"), c.messages);
         session.reset();
         std::filesystem::remove_all(root.path() / "Program Files");
+    }
+}
+
+TEST_F(CommandsReplayTest, TheFormatDialogChangesTheAnswersOnlyWhenAccepted) {
+    struct Case {
+        const char* keys;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"2*3<EXE><CMD:40102><RIGHT><OK>", " 6.0000E+000"},  // Floating to Scientific
+        {"2*3<EXE><CMD:40102><RIGHT><CANCEL>", " 6.0000"},
+        {"2*3<EXE><CMD:40061><OK>", " 6.0000"},              // the About box changes nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        start(c.keys);
+        EXPECT_EQ(state()["blocks"][0]["answer"], nlohmann::json({c.answer}));
+        EXPECT_TRUE(window().dialogs().top() == nullptr);
+        session.reset();
     }
 }
 
