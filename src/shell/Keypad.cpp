@@ -1,5 +1,6 @@
 #include "shell/Keypad.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -83,14 +84,28 @@ void Keypad::paintEvent(QPaintEvent*) {
     font.setPixelSize(5 * scale_);
     font.setBold(true);
     p.setFont(font);
+    // Lit: a tint of the level's colour behind the face and its colour as
+    // the frame; the face itself stays black, readable at every level.
+    auto tint = [&](QColor base) {
+        if (level_ == 0) return base;
+        constexpr int Part = 3;  // of 8: how much of the level's colour shows
+        return QColor((base.red() * (8 - Part) + lit.red() * Part) / 8,
+                      (base.green() * (8 - Part) + lit.green() * Part) / 8,
+                      (base.blue() * (8 - Part) + lit.blue() * Part) / 8);
+    };
     for (const KeyPlace& place : Places) {
         const QRect r = keyRect(place.key);
         const bool digitKey = keyRow(place.key).sends != 0;
-        p.setPen(QPen(level_ == 0 ? QColor(0x90, 0x90, 0x90) : lit, scale_));
-        p.setBrush(digitKey ? QColor(0xF0, 0xF0, 0xF0) : QColor(0xD0, 0xD8, 0xE0));
+        p.setPen(QPen(level_ == 0 ? QColor(0x90, 0x90, 0x90) : lit, level_ == 0 ? scale_ : 2 * scale_));
+        p.setBrush(tint(digitKey ? QColor(0xF0, 0xF0, 0xF0) : QColor(0xD0, 0xD8, 0xE0)));
         p.drawRoundedRect(r, 3 * scale_, 3 * scale_);
-        p.setPen(level_ == 0 ? Qt::black : lit);
-        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, face(place.key));
+        p.setPen(Qt::black);
+        // A long face shrinks until it fits its key.
+        QFont fitted = font;
+        while (fitted.pixelSize() > 6 && QFontMetrics(fitted).horizontalAdvance(face(place.key)) > r.width() - 2 * scale_)
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        p.setFont(fitted);
+        p.drawText(r, Qt::AlignCenter, face(place.key));
     }
 }
 
