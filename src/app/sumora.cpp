@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     WindowSession session(args, std::move(files), std::move(replay));
     QObject::connect(&instance, &SingleInstance::activationRequested,
                      [&session](const QString& forwarded) { session.activate(forwarded); });
-    session.window().closed = [] { QApplication::quit(); };
+    session.closed = [] { QApplication::quit(); };
     session.start();
     const int status = app.exec();
     if (session.replay() && !session.replay()->wroteOutputs()) return 1;

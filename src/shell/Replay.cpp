@@ -20,6 +20,12 @@ Replay::Replay(ReplayScript script, ReplayOutputs outputs, MainWindow& window, W
 
 void Replay::start() { QTimer::singleShot(0, this, &Replay::step); }
 
+void Replay::windowClosed() {
+    if (done_) return;
+    outputs_.quit = false;  // closed already
+    finish();
+}
+
 void Replay::applyPendingAnswer() {
     // At once, before any later token: the dialog then never runs its loop.
     if (pendingAnswer_ && window_.answer(*pendingAnswer_)) pendingAnswer_.reset();

@@ -29,6 +29,9 @@ public:
 
     // Starts delivering once the event loop runs.
     void start();
+    // The window closed before the tokens were done (an Exit among them):
+    // the rest are dropped and the outputs written as things stand.
+    void windowClosed();
     bool done() const { return done_; }
     // False when a screenshot or the state could not be written.
     bool wroteOutputs() const { return wroteOutputs_; }

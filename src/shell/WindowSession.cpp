@@ -34,6 +34,10 @@ WindowSession::WindowSession(const WindowArguments& args, DeviceFileSystem files
         scale = defaultScale(available.width(), available.height());
     }
     window_->setScale(scale);
+    window_->closed = [this] {
+        if (replay_) replay_->windowClosed();
+        if (closed) closed();
+    };
     if (replay) {
         ReplayOutputs outputs{args_.screenshot, args_.state, args_.quit};
         replay_ = std::make_unique<Replay>(std::move(*replay), outputs, *window_, ui_, clock_);

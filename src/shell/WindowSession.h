@@ -34,6 +34,8 @@ public:
     Replay* replay() { return replay_.get(); }
     // The tick clock: steady, or the replay's virtual clock.
     uint32_t now() const;
+    // Called once the window has closed (and the Workbench shut down).
+    std::function<void()> closed;
     // A later start asked for this window: it comes to the front and opens
     // `file` (a host path; empty for none) once no run or dialog is up.
     void activate(const QString& file);

@@ -25,6 +25,12 @@ grep -q '" 5.0000"' "$tmp/state.json" || fail "state lacks the answer: $(cat "$t
     fail "second start: exit status $?: $(cat "$tmp/err")"
 grep -q '"text": "2+3"' "$tmp/again.json" || fail "the work did not come back: $(cat "$tmp/again.json")"
 
+# Exit (40027) among the keys ends the program, the outputs written as it closed.
+rm -f "$tmp/state.json"
+"$gui" --root "$tmp" --replay '4<EXE><CMD:40027>5' --state "$tmp/state.json" 2> "$tmp/err" ||
+    fail "Exit in the keys: exit status $?: $(cat "$tmp/err")"
+grep -q '"text": "4"' "$tmp/state.json" || fail "Exit in the keys: no state: $(cat "$tmp/state.json")"
+
 # An output that cannot be written is an error.
 "$gui" --root "$tmp" --replay '1' --state "$tmp/no/such/dir/s.json" --quit 2> "$tmp/err"
 [ $? -eq 1 ] || fail "unwritable state: exit status not 1"
