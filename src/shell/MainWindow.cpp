@@ -80,6 +80,7 @@ MainWindow::MainWindow(Program& program, WindowUi& ui, const TextMetrics& metric
     dialogs_.changed = [this] {
         updateSoftKeys();
         screenChanged();
+        if (!dialogs_.open()) runHeldCommands();
     };
     connect(screen_, &ScreenWidget::pressed, this, &MainWindow::screenPressed);
     connect(screen_, &ScreenWidget::dragged, this, &MainWindow::screenDragged);
@@ -90,7 +91,6 @@ MainWindow::MainWindow(Program& program, WindowUi& ui, const TextMetrics& metric
 
 MainWindow::~MainWindow() {
     ui_.runEnded = nullptr;
-    ui_.showBox = nullptr;
     ui_.showBox = nullptr;
     workbench_.reset();
 }
@@ -110,8 +110,11 @@ void MainWindow::setScale(int scale) {
 
 void MainWindow::screenChanged() {
     dirty_ = true;
+    if (renderQueued_) return;
     // Drawn when the event loop comes round, once for many changes.
+    renderQueued_ = true;
     QTimer::singleShot(0, this, [this] {
+        renderQueued_ = false;
         if (dirty_ && !busy()) render();
     });
 }
@@ -174,13 +177,23 @@ void MainWindow::typeCharacter(char16_t ch) {
 }
 
 void MainWindow::runCommand(int id) {
-    if (busy()) {
+    if (busy() || dialogs_.open()) {
         heldCommands_.push_back(id);
         return;
     }
-    if (dialogs_.open()) return;
     workbench_->handleCommand(0, id);
     afterInput();
+}
+
+void MainWindow::runHeldCommands() {
+    if (heldCommands_.empty()) return;
+    QTimer::singleShot(0, this, [this] {
+        while (!heldCommands_.empty() && !busy() && !dialogs_.open()) {
+            const int id = heldCommands_.front();
+            heldCommands_.pop_front();
+            runCommand(id);
+        }
+    });
 }
 
 bool MainWindow::answer(UiAnswer a) { return dialogs_.answer(a); }
@@ -189,14 +202,7 @@ void MainWindow::tapScreen() { ui_.tap(); }
 
 void MainWindow::runEnded() {
     screenChanged();
-    if (heldCommands_.empty()) return;
-    QTimer::singleShot(0, this, [this] {
-        while (!heldCommands_.empty() && !busy()) {
-            const int id = heldCommands_.front();
-            heldCommands_.pop_front();
-            runCommand(id);
-        }
-    });
+    runHeldCommands();
 }
 
 void MainWindow::screenPressed(int x, int y) {

@@ -6,7 +6,8 @@
 // same five calls (pressKey, typeCharacter, runCommand, answer, tapScreen),
 // which hand it to the top dialog when one is open. While a run is in
 // progress they take only a tap; the replay holds its other input until the
-// run ends, and posted commands wait for it too.
+// run ends. A command that comes during a run or a dialog waits until
+// neither is up.
 //
 // Uses the Program, the Ui and the text metrics, which must outlive it;
 // owns the Workbench.
@@ -85,6 +86,8 @@ private:
     void screenDragged(int x, int y);
     void wheelTurned(int steps);
     void runEnded();
+    // The commands that came during a run or a dialog, once neither is up.
+    void runHeldCommands();
 
     Program& program_;
     WindowUi& ui_;
@@ -95,8 +98,9 @@ private:
     Keypad* keypad_;
     QPushButton* softKeys_[2];
     std::unique_ptr<QTextBrowser> help_;
-    std::deque<int> heldCommands_;  // posted during a run
+    std::deque<int> heldCommands_;  // came during a run or a dialog
     bool dirty_ = true;
+    bool renderQueued_ = false;
     bool draggingThumb_ = false;
     bool shutDown_ = false;
 };

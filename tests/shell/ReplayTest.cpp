@@ -109,6 +109,15 @@ TEST_F(ReplayTest, DialogsTakeTheKeysAndAnswersThatComeWhileTheyAreUp) {
     }
 }
 
+TEST_F(ReplayTest, ACommandDuringADialogRunsOnceItHasClosed) {
+    bool fullScreenInDialog = true;
+    atEnd = [&] { fullScreenInDialog = state()["fullScreen"]; };
+    start("<CMD:40102><CMD:40175>");  // Full Screen while Format is up
+    EXPECT_FALSE(fullScreenInDialog);
+    settle();
+    EXPECT_EQ(state()["fullScreen"], true);
+}
+
 TEST_F(ReplayTest, AnOpenDialogLabelsTheSoftKeysAndIsInTheScreenshot) {
     QString left, right;
     QImage shot;
