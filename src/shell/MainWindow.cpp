@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMenu>
 #include <QTextBrowser>
 #include <QTimer>
@@ -104,6 +105,10 @@ void MainWindow::setScale(int scale) {
         b->setFont(f);
         b->setMinimumHeight(12 * scale);
     }
+    // The size hint follows at once (the default scale is chosen by it):
+    // every layout forgets the sizes it holds.
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    layout()->invalidate();
 }
 
 // ---- Drawing ----

@@ -2,9 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 
-#include "display/ScreenGeometry.h"
 #include "platform/Ticks.h"
 #include "shell/SingleInstance.h"
 
@@ -13,13 +11,16 @@ constexpr int RecoveryPoll = 500;     // ms between the recovery's polls
 constexpr int ActivationRetry = 250;  // ms until a file handed over is tried again
 }
 
-int defaultScale(int availableWidth, int availableHeight) {
-    // Per unit of scale: the screen and the keypad (68) side by side; the
-    // screen and the soft keys (12) one above the other, under a title bar.
-    constexpr int KeypadWidth = 68, SoftKeyHeight = 12, TitleBar = 32;
-    const int byWidth = availableWidth / (screen::Width + KeypadWidth);
-    const int byHeight = (availableHeight - TitleBar) / (screen::Height + SoftKeyHeight);
-    return std::clamp(std::min(byWidth, byHeight), 1, LargestDefaultScale);
+int defaultScale(MainWindow& window, QSize available) {
+    constexpr int TitleBar = 32;  // about what a window manager adds on top
+    int scale = LargestDefaultScale;
+    for (; scale > 1; --scale) {
+        window.setScale(scale);
+        const QSize needed = window.sizeHint() + QSize(0, TitleBar);
+        if (needed.width() <= available.width() && needed.height() <= available.height()) break;
+    }
+    window.setScale(scale);
+    return scale;
 }
 
 WindowSession::WindowSession(const WindowArguments& args, DeviceFileSystem files,
@@ -31,7 +32,7 @@ WindowSession::WindowSession(const WindowArguments& args, DeviceFileSystem files
     if (scale == 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-        scale = defaultScale(available.width(), available.height());
+        scale = defaultScale(*window_, available.size());
     }
     window_->setScale(scale);
     window_->closed = [this] {

@@ -54,5 +54,6 @@ private:
 };
 
 // The scale the window opens at without --scale: the largest whole factor
-// (at most 4) at which the window fits the given available desktop size.
-int defaultScale(int availableWidth, int availableHeight);
+// (at most 4, at least 1) at which the window with a title bar fits the
+// available desktop size. Leaves the window at that scale.
+int defaultScale(MainWindow& window, QSize available);

@@ -169,16 +169,25 @@ TEST_F(WindowTest, APressOnTheScreenPlacesTheCaretOrScrollsTheList) {
     EXPECT_EQ(state()["firstVisible"], first - 1);
 }
 
-TEST(WindowScale, TheDefaultIsTheLargestWholeFactorThatFitsUpToFour) {
+TEST_F(WindowTest, TheDefaultScaleIsTheLargestWholeFactorThatFitsUpToFour) {
+    start();
+    auto sizeAt = [&](int scale) {
+        window().setScale(scale);
+        return window().sizeHint() + QSize(0, 32);
+    };
+    const QSize two = sizeAt(2), three = sizeAt(3), four = sizeAt(4);
     struct Case {
-        int width, height, scale;
+        QSize available;
+        int scale;
     };
     const Case cases[] = {
-        {800, 600, 2}, {1920, 1040, 4}, {1366, 728, 3}, {3840, 2100, 4}, {300, 200, 1}, {732, 2000, 3},
+        {three, 3}, {three - QSize(1, 0), 2}, {three - QSize(0, 1), 2}, {four * 2, 4},
+        {two - QSize(1, 1), 1}, {QSize(100, 100), 1}, {QSize(1920, 1040), 4}, {QSize(800, 600), 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        EXPECT_EQ(defaultScale(c.width, c.height), c.scale);
+        SCOPED_TRACE(std::to_string(c.available.width()) + "x" + std::to_string(c.available.height()));
+        EXPECT_EQ(defaultScale(window(), c.available), c.scale);
+        EXPECT_EQ(window().screenWidget().preferredScale(), c.scale);
     }
 }
 
