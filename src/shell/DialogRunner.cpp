@@ -7,10 +7,13 @@ int DialogRunner::runModal(ScreenDialog& dialog) {
     dialog.changed = [this] {
         if (changed) changed();
     };
+    if (modal) modal(true);
     if (changed) changed();
     if (opened) opened();
     if (!dialog.finished()) loop.exec();
     stack_.pop_back();
+    if (modal) modal(false);
+    if (stack_.empty()) abandoned_ = false;
     dialog.changed = nullptr;
     if (changed) changed();
     return dialog.result();

@@ -15,8 +15,10 @@ class DialogRunner final : public DialogHost {
 public:
     // Called when a dialog opens, changes or closes (the screen is drawn again).
     std::function<void()> changed;
-    // Called right after a dialog opened, inside its loop.
+    // Called right after a dialog opened, before its loop runs.
     std::function<void()> opened;
+    // Called as a dialog comes up (true) and goes (false).
+    std::function<void(bool up)> modal;
 
     int runModal(ScreenDialog& dialog) override;
 
@@ -31,8 +33,8 @@ public:
     // The replay's <YES> <NO> <OK> <CANCEL> for the top dialog; false when
     // no dialog is open or it has no such answer.
     bool answer(UiAnswer answer);
-    // Ends every open dialog's loop, and opens no more (the window closes);
-    // each returns the result its dialog has.
+    // Ends every open dialog's loop, and opens no more until they are all
+    // gone (the window closes); each returns the result its dialog has.
     void abandonAll();
 
 private:

@@ -78,6 +78,7 @@ MainWindow::MainWindow(Program& program, WindowUi& ui, const TextMetrics& metric
     ui_.showBox = [this](std::u16string_view text, std::u16string_view caption, UiIcon icon, UiButtons buttons) {
         return runMessageBox(dialogs_, text, caption, icon, buttons);
     };
+    dialogs_.modal = [this](bool up) { ui_.dialogShown(up); };
     dialogs_.changed = [this] {
         updateSoftKeys();
         screenChanged();
@@ -120,17 +121,22 @@ void MainWindow::screenChanged() {
     renderQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         renderQueued_ = false;
-        if (dirty_ && !busy()) render();
+        if (dirty_ && canRender()) render();
     });
 }
 
+bool MainWindow::canRender() const { return !busy() || dialogs_.open(); }
+
 void MainWindow::render() {
     dirty_ = false;
-    QImage image(screen::Width, screen::Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    // In a run the list is not drawn (it is mid-step): a dialog the run
+    // opened covers the screen as it was.
+    const bool listToo = !busy() || screen_->image().isNull();
+    QImage image = listToo ? QImage(screen::Width, screen::Height, QImage::Format_RGB32) : screen_->image().copy();
+    if (listToo) image.fill(Qt::white);
     {
         QtPainter painter(&image);
-        workbench_->paint(painter);
+        if (listToo) workbench_->paint(painter);
         if (ScreenDialog* d = dialogs_.top()) d->paint(painter);
     }
     screen_->setImage(image);
@@ -145,7 +151,7 @@ void MainWindow::updateSoftKeys() {
 }
 
 QImage MainWindow::screenImage() {
-    if (dirty_ && !busy()) render();
+    if (dirty_ && canRender()) render();
     return screen_->image();
 }
 
@@ -158,7 +164,7 @@ void MainWindow::afterInput() {
 }
 
 void MainWindow::pressKey(HandheldKey key) {
-    if (busy()) return;
+    // A dialog that a run opened takes input; the run itself takes none.
     if (dialogs_.open()) {
         const KeyRow& row = keyRow(key);
         if (auto k = dialogKeyFor(key))
@@ -167,16 +173,17 @@ void MainWindow::pressKey(HandheldKey key) {
             dialogs_.typeText(std::u16string(1, row.sends));
         return;
     }
+    if (busy()) return;
     workbench_->press(key, now_());
     afterInput();
 }
 
 void MainWindow::typeCharacter(char16_t ch) {
-    if (busy()) return;
     if (dialogs_.open()) {
         dialogs_.typeText(std::u16string(1, ch));
         return;
     }
+    if (busy()) return;
     workbench_->type(ch, now_());
     afterInput();
 }
@@ -211,11 +218,11 @@ void MainWindow::runEnded() {
 }
 
 void MainWindow::screenPressed(int x, int y) {
-    if (busy()) return;
     if (dialogs_.open()) {
         dialogs_.click(x, y);
         return;
     }
+    if (busy()) return;
     Workbench& w = *workbench_;
     const ScrollBarRect bar = w.scrollBarRect();
     if (x >= bar.x && x < bar.x + bar.width && y >= bar.y && y < bar.y + bar.height) {
@@ -251,11 +258,11 @@ void MainWindow::wheelTurned(int steps) {
 }
 
 void MainWindow::softKeyClicked(int index) {
-    if (busy()) return;
     if (dialogs_.open()) {
         dialogs_.softKey(index);
         return;
     }
+    if (busy()) return;
     // The graph window is not shown yet, so the left key opens the block popup.
     std::unique_ptr<QMenu> menu = buildMenu(index == 0 ? blockPopup() : workspaceMenu(program_.libraryNames()), this);
     if (std::optional<int> id = popUpAbove(*menu, *softKeys_[index])) runCommand(*id);

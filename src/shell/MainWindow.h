@@ -78,6 +78,8 @@ protected:
 private:
     void screenChanged();
     void render();
+    // The screen can be drawn: no run is in progress, or a dialog is up.
+    bool canRender() const;
     // The soft keys carry the top dialog's labels, else the window's own.
     void updateSoftKeys();
     void afterInput();

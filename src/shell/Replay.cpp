@@ -34,7 +34,7 @@ void Replay::applyPendingAnswer() {
 void Replay::step() {
     if (done_ || waitingForRun_) return;
     if (next_ >= script_.tokens.size()) {
-        if (ui_.busy()) {
+        if (ui_.busy() && !window_.dialogs().open()) {
             waitingForRun_ = true;
             return;
         }
@@ -42,7 +42,8 @@ void Replay::step() {
         return;
     }
     const ReplayToken& token = script_.tokens[next_];
-    if (ui_.busy() && token.kind != ReplayToken::Kind::Tap) {
+    // A run takes only a tap; a dialog it opened takes everything.
+    if (ui_.busy() && !window_.dialogs().open() && token.kind != ReplayToken::Kind::Tap) {
         waitingForRun_ = true;
         return;
     }

@@ -13,7 +13,7 @@ bool RunInputFilter::takeTap() {
 
 bool RunInputFilter::eventFilter(QObject* watched, QEvent* event) {
     // A window hands its input on to its widgets, where it is judged.
-    if (!watched->isWidgetType()) return false;
+    if (passing_ || !watched->isWidgetType()) return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -17,6 +17,8 @@ public:
     // Whether a tap came since the last call (and forgets it).
     bool takeTap();
     void tap() { tapped_ = true; }
+    // While a dialog the run opened is up, its input passes.
+    void setPassing(bool passing) { passing_ = passing; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,4 +26,5 @@ protected:
 private:
     QWidget* screen_ = nullptr;
     bool tapped_ = false;
+    bool passing_ = false;
 };

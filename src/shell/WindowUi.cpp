@@ -42,6 +42,16 @@ void WindowUi::setWaitCursor(bool on) {
     }
 }
 
+void WindowUi::dialogShown(bool up) {
+    dialogDepth_ += up ? 1 : -1;
+    filter_.setPassing(dialogDepth_ > 0);
+    if (waitDepth_ == 0) return;
+    if (up)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
 bool WindowUi::screenTapped() {
     // A poll outside a wait cursor still must not run a handler.
     const bool filtered = waitDepth_ > 0;

@@ -36,6 +36,9 @@ public:
 
     // A run is in progress (the wait cursor shows).
     bool busy() const { return waitDepth_ > 0; }
+    // A dialog comes up or goes: one that a run opens takes input as usual,
+    // under the ordinary cursor.
+    void dialogShown(bool up);
     // A tap that did not come through the filter (the replay's <TAP>).
     void tap() { filter_.tap(); }
 
@@ -49,5 +52,6 @@ public:
 private:
     RunInputFilter filter_;
     int waitDepth_ = 0;
+    int dialogDepth_ = 0;
     std::vector<Shown> shown_;
 };

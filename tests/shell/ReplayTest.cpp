@@ -1,6 +1,9 @@
 // The headless replay: tokens go through the event loop on a virtual clock,
 // so the same keys give the same screen and state on every machine.
+#include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -140,6 +143,22 @@ TEST_F(ReplayTest, EscIsBackInADialogAndNeverClosesTheWindow) {
     window().runCommand(cmd::Format);  // returns once Esc has cancelled it
     EXPECT_FALSE(window().dialogs().open());
     EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(ReplayTest, AMessageBoxARunShowsTakesTheKeys) {
+    start("");
+    WindowUi& ui = session->ui();
+    ui.setWaitCursor(true);  // as a run does
+    QCoreApplication::postEvent(window().windowHandle(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
+    // Should Return not reach the box, it is let go after a while.
+    QTimer::singleShot(3000, &window(), [this] { window().dialogs().abandonAll(); });
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(ui.messageBox(u"Went wrong", u"Sumora", UiIcon::Error, UiButtons::Ok), UiAnswer::Ok);
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);  // the run's again
+    ui.setWaitCursor(false);
 }
 
 // A loop long enough that only a tap ends it.

@@ -42,7 +42,7 @@ struct WindowFixture : ::testing::Test {
             r.finished = [this, before = r.finished] {
                 if (before) before();
                 if (atEnd) atEnd();
-                window().dialogs().abandonAll();
+                if (window().dialogs().open()) window().dialogs().abandonAll();
             };
             runUntil([&r] { return r.done(); });
         }
