@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWheelEvent>
 
 #include "input/KeyTable.h"
 #include "program/CommandIds.h"
@@ -167,6 +168,33 @@ TEST_F(WindowTest, APressOnTheScreenPlacesTheCaretOrScrollsTheList) {
     const ScrollBarRect bar = workbench().scrollBarRect();
     QTest::mouseClick(&screen, Qt::LeftButton, {}, screen.widgetPoint(bar.x + 2, bar.y + 1));
     EXPECT_EQ(state()["firstVisible"], first - 1);
+}
+
+TEST_F(WindowTest, TheWheelAndTheThumbScrollTheList) {
+    std::string keys;
+    for (int i = 0; i < 12; ++i) keys += std::to_string(i) + "<EXE>";
+    start(keys);
+    ScreenWidget& screen = window().screenWidget();
+    const int last = state()["firstVisible"];
+    ASSERT_GT(last, 3);
+    // One notch away from the user: a block up.
+    QWheelEvent up(QPointF(screen.widgetPoint(80, 30)), screen.mapToGlobal(QPointF(screen.widgetPoint(80, 30))),
+                   QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&screen, &up);
+    EXPECT_EQ(state()["firstVisible"], last - 1);
+    // The thumb dragged to the top of the track.
+    const ScrollBarRect bar = workbench().scrollBarRect();
+    const ScrollBarState s = workbench().display().scrollBar();
+    int thumbY = bar.y;
+    while (thumbY < bar.y + bar.height && scrollBarHit(s, bar, thumbY) != ScrollRequest::ThumbPosition) ++thumbY;
+    ASSERT_LT(thumbY, bar.y + bar.height);
+    QTest::mousePress(&screen, Qt::LeftButton, {}, screen.widgetPoint(bar.x + 2, thumbY));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(screen.widgetPoint(bar.x + 2, bar.y)),
+                     screen.mapToGlobal(QPointF(screen.widgetPoint(bar.x + 2, bar.y))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&screen, &drag);
+    QTest::mouseRelease(&screen, Qt::LeftButton, {}, screen.widgetPoint(bar.x + 2, bar.y));
+    EXPECT_EQ(state()["firstVisible"], 0);
 }
 
 TEST_F(WindowTest, TheDefaultScaleIsTheLargestWholeFactorThatFitsUpToFour) {
