@@ -8,14 +8,19 @@
 Replay::Replay(ReplayScript script, ReplayOutputs outputs, MainWindow& window, WindowUi& ui, uint32_t& clock)
     : script_(std::move(script)), outputs_(std::move(outputs)), window_(window), ui_(ui), clock_(clock) {
     window_.dialogs().opened = [this] { applyPendingAnswer(); };
-    const std::function<void()> before = ui_.runEnded;
-    ui_.runEnded = [this, before] {
-        if (before) before();
+    windowRunEnded_ = ui_.runEnded;
+    ui_.runEnded = [this] {
+        if (windowRunEnded_) windowRunEnded_();
         if (waitingForRun_) {
             waitingForRun_ = false;
             QTimer::singleShot(0, this, &Replay::step);
         }
     };
+}
+
+Replay::~Replay() {
+    window_.dialogs().opened = nullptr;
+    ui_.runEnded = windowRunEnded_;
 }
 
 void Replay::start() { QTimer::singleShot(0, this, &Replay::step); }
@@ -56,7 +61,7 @@ void Replay::step() {
     if (!ui_.busy()) window_.workbench().tick(clock_);
 }
 
-bool Replay::deliver(const ReplayToken& token) {
+void Replay::deliver(const ReplayToken& token) {
     switch (token.kind) {
     case ReplayToken::Kind::Character: window_.typeCharacter(token.character); break;
     case ReplayToken::Kind::Key: window_.pressKey(token.key); break;
@@ -66,7 +71,6 @@ bool Replay::deliver(const ReplayToken& token) {
         if (!window_.answer(token.answer)) pendingAnswer_ = token.answer;
         break;
     }
-    return true;
 }
 
 void Replay::finish() {

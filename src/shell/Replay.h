@@ -26,6 +26,7 @@ class Replay final : public QObject {
 public:
     // clock: the virtual clock the window reads, set before each token.
     Replay(ReplayScript script, ReplayOutputs outputs, MainWindow& window, WindowUi& ui, uint32_t& clock);
+    ~Replay() override;
 
     // Starts delivering once the event loop runs.
     void start();
@@ -40,7 +41,7 @@ public:
 
 private:
     void step();
-    bool deliver(const ReplayToken& token);
+    void deliver(const ReplayToken& token);
     void applyPendingAnswer();
     void finish();
 
@@ -49,6 +50,7 @@ private:
     MainWindow& window_;
     WindowUi& ui_;
     uint32_t& clock_;
+    std::function<void()> windowRunEnded_;  // the window's own, called first
     size_t next_ = 0;
     bool waitingForRun_ = false;
     std::optional<UiAnswer> pendingAnswer_;
