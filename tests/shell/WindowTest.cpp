@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "input/KeyTable.h"
@@ -119,6 +120,27 @@ TEST_F(WindowTest, SoftKeyMenusHoldTheTablesEntries) {
     listQtMenu(*buildMenu(workspaceMenu(names)), shown);
     auto at = [&](const std::string& s) { return std::find(shown.begin(), shown.end(), s) - shown.begin(); };
     EXPECT_LT(at("Beta=" + std::to_string(cmd::LibraryFirst + 1)), at("Alpha=" + std::to_string(cmd::LibraryFirst)));
+}
+
+TEST_F(WindowTest, AChoiceFromTheWorkspaceSoftKeysMenuRunsItsCommand) {
+    start();
+    // Once the menu is up, choose "Full Screen (Vol Down)" in it.
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        shown = menu->title();
+        for (QAction* a : menu->actions())
+            if (a->data().toInt() == cmd::FullScreen) menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTimer::singleShot(3000, [] {  // should the menu be left up
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    QTest::mouseClick(&window().softKey(1), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(shown.toStdU16String(), WorkspaceSoftKeyLabel);
+    EXPECT_EQ(state()["fullScreen"], true);
 }
 
 TEST_F(WindowTest, SoftKeysAreLabelledAsTheMenuTableSays) {
