@@ -1,5 +1,6 @@
 // The window as a user drives it: PC keys, the keypad, the soft keys'
 // menus, the clipboard, the help key and a hand-resized screen.
+#include <cstdlib>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -269,6 +270,8 @@ TEST_F(WindowFixture, TheWindowShowsTheScreenScaledCrisplyWithSoftKeysAndKeypad)
     start("7*6<EXE>", args);
     const QImage shot = window().screenImage();
     const QImage grab = window().grab().toImage();
+    // To look at the whole window: SUMORA_WINDOW_PNG=file.png.
+    if (const char* file = std::getenv("SUMORA_WINDOW_PNG")) grab.save(QString::fromLocal8Bit(file));
     ScreenWidget& screen = window().screenWidget();
     ASSERT_EQ(screen.scale(), 3);
     const QPoint origin = screen.mapTo(&window(), screen.widgetPoint(0, 0));
