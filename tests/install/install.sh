@@ -13,7 +13,8 @@ prefix="$tmp/prefix"
 "$cmake" --install "$build" --prefix "$prefix" > "$tmp/install.log" 2>&1 ||
     fail "cmake --install: $(cat "$tmp/install.log")"
 
-for f in bin/sumora-cli lib/sumora/libsumora_matrix.so lib/sumora/Scientific.dll lib/sumora/Programmer.dll; do
+for f in bin/sumora-cli lib/sumora/libsumora_matrix.so lib/sumora/Scientific.dll lib/sumora/Programmer.dll \
+         lib/sumora/Linear.dll; do
     [ -f "$prefix/$f" ] || fail "$f not installed"
 done
 # Nothing of the build tree is left in a run path.
@@ -52,7 +53,7 @@ if [ -f "$build/sumora" ]; then
     QT_QPA_PLATFORM=offscreen "$prefix/bin/sumora" --root "$tmp/root" --replay '' --state "$tmp/state.json" --quit \
         > "$tmp/gui.log" 2>&1 < /dev/null ||
         fail "installed sumora --replay '' --quit: exit status $?: $(cat "$tmp/gui.log")"
-    grep -q -E '"library": *"(Programmer|Scientific)"' "$tmp/state.json" ||
+    grep -q -E '"library": *"(Linear|Programmer|Scientific)"' "$tmp/state.json" ||
         fail "the installed sumora has no bundled Library: $(cat "$tmp/state.json")"
 fi
 exit 0

@@ -1,0 +1,90 @@
+#include "Dense.h"
+
+#include <cblas.h>
+
+#include <cfloat>
+#include <cmath>
+
+#include "LinearErrors.h"
+
+namespace linear {
+
+uint16_t readDense(const Matrix& m, Dense& out) {
+    const bool numeric = (m.type == MATRIX_NUMBER || m.type == MATRIX_MATRIX) && m.re && m.im && m.rows > 0 &&
+                         m.cols > 0 && m.capacity >= size_t(m.rows) * m.cols;
+    if (!numeric) return NeedsNumber;
+    const int rows = m.rows, cols = m.cols;
+    out = Dense(rows, cols);
+    for (int i = 0; i < rows; ++i) {
+        const double* re = m.re + size_t(i) * cols;
+        const double* im = m.im + size_t(i) * cols;
+        for (int j = 0; j < cols; ++j) {
+            if (!std::isfinite(re[j]) || !std::isfinite(im[j])) return NotFinite;
+            out(i, j) = Complex(re[j], im[j]);
+        }
+    }
+    return 0;
+}
+
+bool fits(size_t rows, size_t cols) {
+    return rows >= 1 && cols >= 1 && rows <= 0xFFFF && cols <= 0xFFFF && rows * cols <= SUMORA_MAX_ELEMENTS;
+}
+
+uint16_t writeDense(Matrix& m, const Dense& d) {
+    if (!fits(size_t(d.rows), size_t(d.cols))) return OutOfBounds;
+    for (const Complex& z : d.a)
+        if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return TooLarge;
+    if (uint16_t e = resizeMatrix(&m, uint16_t(d.rows), uint16_t(d.cols))) return e;
+    for (int i = 0; i < d.rows; ++i) {
+        double* re = m.re + size_t(i) * d.cols;
+        double* im = m.im + size_t(i) * d.cols;
+        for (int j = 0; j < d.cols; ++j) {
+            const Complex z = d(i, j);
+            // No -0 left behind: it would show as a sign.
+            re[j] = z.real() == 0.0 ? 0.0 : z.real();
+            im[j] = z.imag() == 0.0 ? 0.0 : z.imag();
+        }
+    }
+    return 0;
+}
+
+bool isReal(const Dense& d) {
+    for (const Complex& z : d.a)
+        if (z.imag() != 0.0) return false;
+    return true;
+}
+
+bool isHermitian(const Dense& d, bool exact) {
+    if (!d.square()) return false;
+    double largest = 0.0;
+    if (!exact)
+        for (const Complex& z : d.a) largest = std::max(largest, std::abs(z));
+    const double tolerance = exact ? 0.0 : 64.0 * d.rows * DBL_EPSILON * largest;
+    for (int j = 0; j < d.cols; ++j)
+        for (int i = j; i < d.rows; ++i)
+            if (std::abs(d(i, j) - std::conj(d(j, i))) > tolerance) return false;
+    return true;
+}
+
+Dense identity(int n) {
+    Dense d(n, n);
+    for (int i = 0; i < n; ++i) d(i, i) = 1.0;
+    return d;
+}
+
+Dense adjoint(const Dense& d) {
+    Dense t(d.cols, d.rows);
+    for (int j = 0; j < d.cols; ++j)
+        for (int i = 0; i < d.rows; ++i) t(j, i) = std::conj(d(i, j));
+    return t;
+}
+
+Dense product(const Dense& a, const Dense& b) {
+    Dense c(a.rows, b.cols);
+    const Complex one(1.0), zero(0.0);
+    cblas_zgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, a.rows, b.cols, a.cols, &one, a.data(), a.rows,
+                b.data(), b.rows, &zero, c.data(), c.rows);
+    return c;
+}
+
+}  // namespace linear
