@@ -1,10 +1,12 @@
 #include "display/LegendArt.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
 
 #include "input/KeyTable.h"
+#include "input/RpnKeys.h"
 
 namespace {
 
@@ -103,7 +105,55 @@ void paintLabels(Painter& painter, int top, int level) {
     }
 }
 
+// The RPN badge: the letters on a dark plate.
+constexpr uint32_t BadgePlate = 0x1F4E8C;
+constexpr uint32_t BadgeLetters = 0xFFFFFF;
+constexpr int LetterWidth = 4, LetterHeight = 5, BadgeMargin = 2;
+using Letter = std::array<std::string_view, LetterHeight>;
+constexpr std::array<Letter, 3> BadgeText = {{
+    {"ooo.", "o..o", "ooo.", "o.o.", "o..o"},
+    {"ooo.", "o..o", "ooo.", "o...", "o..."},
+    {"o..o", "oo.o", "o.oo", "o..o", "o..o"},
+}};
+
+PixelImage makeRpnBadge() {
+    const int letters = int(BadgeText.size());
+    PixelImage image(2 * BadgeMargin + letters * LetterWidth + (letters - 1), 2 * BadgeMargin + LetterHeight, 0);
+    fill(image, 0, 0, image.width, image.height, BadgePlate);
+    for (int l = 0; l < letters; ++l)
+        for (int y = 0; y < LetterHeight; ++y)
+            for (int x = 0; x < LetterWidth; ++x)
+                if (BadgeText[size_t(l)][size_t(y)][size_t(x)] == 'o')
+                    image.set(BadgeMargin + l * (LetterWidth + 1) + x, BadgeMargin + y, Opaque | BadgeLetters);
+    return image;
+}
+
+// The RPN overlay: the badge at every level, and at level 1 the keys whose
+// RPN meaning differs from what they type show it instead.
+void paintRpnOverlay(Painter& painter, int top, int level) {
+    if (level == 1) {
+        for (const RpnKeyRow& row : rpnKeyTable()) {
+            const std::u16string_view face = row.face;
+            if (face == keyFace(row.key, level)) continue;
+            const auto at = std::find(LegendLayout.begin(), LegendLayout.end(), row.key);
+            if (at == LegendLayout.end()) continue;
+            const int cell = int(at - LegendLayout.begin());
+            const int x = cellX(cell % LegendColumns);
+            const int y = top + cellY(cell / LegendColumns);
+            painter.fillRect(x, y, CellWidth - 1, CellHeight - 1, CellColour);
+            painter.drawText(FontId::Label, x + 2, y + 1, keyName(row.key), KeyNameColour);
+            painter.drawText(FontId::Answer, x + FaceLeft, y + FaceTop, face, BadgePlate);
+        }
+    }
+    painter.drawImage(RpnBadgeLeft, top + RpnBadgeTop, rpnBadge());
+}
+
 }  // namespace
+
+const PixelImage& rpnBadge() {
+    static const PixelImage image = makeRpnBadge();
+    return image;
+}
 
 uint32_t levelColour(int level) {
     return level >= 0 && level <= keycode::MaxShiftLevel ? LevelColours[size_t(level)] : LevelColours[0];
@@ -138,7 +188,7 @@ void paintLegend(Painter& painter, int y, const LegendState& state) {
     }
     painter.drawImage(0, art, levelLegend(level));
     if (ownLevel(level)) paintLabels(painter, art, level);
-    // The RPN overlay belongs here, over the level, while RPN entry is in force.
+    if (state.rpnActive) paintRpnOverlay(painter, art, level);
     if (level > 0) painter.drawImage(150, y + 95, shiftIndicator());
     if (state.helpMode) painter.drawImage(158, y + 88, helpIndicator());
     painter.fillRect(0, y, Width, ArtTop, levelColour(level));

@@ -4,7 +4,7 @@
 
 #include "input/EditControlAdapter.h"
 #include "input/KeyHelp.h"
-#include "input/KeyTable.h"
+#include "input/RpnKeys.h"
 #include "input/TokenCursor.h"
 #include "workspace/Block.h"
 
@@ -125,10 +125,14 @@ void KeyHandler::handleKey(uint32_t keyCode) {
     const int level = keycode::level(keyCode);
     host_.listContext().scriptAborted = false;
     if (ch == keycode::Exe) {
-        if (rpnEntry()) return;  // the expression builder's EXE (duplicate and push)
         if (helping_) return;
+        // EXE ends a literal's rest from RPN entry, so it pushes as RPN's EXE.
         ListContext cx = host_.listContext();
         host_.setRpnActive(cx.list.activeIndex == cx.list.count() - 1);
+        if (host_.rpnActive()) {
+            rpn_.exe();
+            return;
+        }
         host_.commit(0);
         if (host_.graphVisible()) host_.graphRecompute();
         return;
@@ -139,17 +143,45 @@ void KeyHandler::handleKey(uint32_t keyCode) {
     }
     EditLine& line = target();
     collapseSelectionToEnd(line);
-    if (level == 0)
-        line.replaceSelection(std::u16string_view(&ch, 1));
-    else
+    if (level != 0)
         secondFunction(ch);
+    else if (!rpnCharacter(ch))
+        line.replaceSelection(std::u16string_view(&ch, 1));
     selectTokenAtCaret(line, -1);
+}
+
+bool KeyHandler::rpnCharacter(char16_t ch) {
+    if (!rpnEntry()) return false;
+    ListContext cx = host_.listContext();
+    int start = 0, end = 0;
+    cx.editLine.selection(start, end);
+    if (typedAsOperator(cx.interp, ch, cx.editLine.text(), end, cx.list.activeIndex)) {
+        rpn_.applyOperator(std::u16string_view(&ch, 1));
+        return true;
+    }
+    if (opensLiteral(ch)) {
+        cx.editLine.replaceSelection(std::u16string_view(&ch, 1));
+        host_.setRpnActive(false);
+        return true;
+    }
+    return false;
+}
+
+void KeyHandler::rpnSecondFunction(const KeyRow& row) {
+    switch (rpnKey(row.key)->action) {
+    case RpnAction::Operator: rpn_.applyOperator(row.secondText); break;
+    case RpnAction::ChangeSign: rpn_.changeSign(); break;
+    case RpnAction::Swap: rpn_.swap(); break;
+    }
 }
 
 void KeyHandler::secondFunction(char16_t ch) {
     const KeyRow* row = keyRowSending(ch);
     if (!row) return;
-    if (rpnEntry() && row->rpnBuilder) return;  // the expression builder's key
+    if (rpnEntry() && rpnKey(row->key)) {
+        rpnSecondFunction(*row);
+        return;
+    }
     EditLine& line = target();
     switch (row->second) {
     case SecondFunction::Type: line.replaceSelection(row->secondText); break;
@@ -168,13 +200,22 @@ void KeyHandler::secondFunction(char16_t ch) {
         line.replaceSelection(afterNumber ? u"E" : u"1E");
         break;
     }
-    case SecondFunction::Variables: host_.variablesKey(line); break;
+    case SecondFunction::Variables:
+        if (rpnEntry())
+            rpn_.variablesKey();
+        else
+            host_.variablesKey(line);
+        break;
     case SecondFunction::None: break;
     }
 }
 
 void KeyHandler::libraryKey(uint32_t keyCode) {
-    if (rpnEntry()) return;  // the expression builder captures it through the help line
+    if (rpnEntry()) {
+        rpn_.libraryKey(keyCode);
+        selectTokenAtCaret(host_.entryLine(), -1);
+        return;
+    }
     EditLine& line = target();
     collapseSelectionToEnd(line);
     EditControlAdapter edit(line);
@@ -221,6 +262,8 @@ void KeyHandler::moveActive(int step) {
     const int target = list.activeIndex + step;
     if (target >= 0 && target < list.count()) {
         list.activeIndex = int16_t(target);
+        // What the record would undo belongs to the block left behind.
+        cx.undo.clear();
         showActiveBlock(cx);
         if (target < list.firstVisible) list.firstVisible = int16_t(target);
         if (step > 0) {

@@ -10,12 +10,14 @@
 
 #include "input/HotKeyDebounce.h"
 #include "input/KeyCodes.h"
+#include "input/KeyTable.h"
 #include "input/KeyHost.h"
+#include "input/RpnBuilder.h"
 #include "workspace/PlainEditLine.h"
 
 class KeyHandler {
 public:
-    explicit KeyHandler(KeyHost& host) : host_(host) {}
+    explicit KeyHandler(KeyHost& host) : host_(host), rpn_(host) {}
 
     int shiftLevel() const { return shiftLevel_; }
     bool helpMode() const { return helpMode_; }
@@ -47,6 +49,7 @@ public:
 
 private:
     KeyHost& host_;
+    RpnBuilder rpn_;
     int shiftLevel_ = 0;
     bool helpMode_ = false;
     int quickSlot_ = 0;
@@ -62,6 +65,9 @@ private:
     void characterKey(char16_t ch);
     void shiftLevelDone();
     void secondFunction(char16_t ch);
+    // A level-0 character in RPN entry: true when the builder took it.
+    bool rpnCharacter(char16_t ch);
+    void rpnSecondFunction(const KeyRow& row);
     void libraryKey(uint32_t keyCode);
     void backKey();
     void moveActive(int step);

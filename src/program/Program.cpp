@@ -44,7 +44,19 @@ void Program::applyFormatSettings() {
 }
 
 ListContext Program::listContext() {
-    return ListContext{list_, interp_, *editLine_, *metrics_, *ui_, undo_, scriptAborted_, rpnMode_};
+    return ListContext{list_, interp_, *editLine_, *metrics_, *ui_, undo_, scriptAborted_, rpn_.mode};
+}
+
+bool Program::toggleRpnMode() {
+    if (rpn_.mode) {
+        const bool changed = setRpnActive(rpn_, false);
+        rpn_.mode = false;
+        return changed;
+    }
+    rpn_.mode = true;
+    rpnState_ = {0, 0};
+    // In force for the last block only: the stack is the blocks above it.
+    return setRpnActive(rpn_, list_.activeIndex == list_.count() - 1);
 }
 
 bool Program::commitEditLine(int form) {

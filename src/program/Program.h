@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "format/FormatSettings.h"
+#include "input/RpnFlags.h"
 #include "language/Interpreter.h"
 #include "language/LanguageHost.h"
 #include "libraries/LibrarySet.h"
@@ -97,8 +98,19 @@ public:
     // The loaded Libraries' names, in order (for menus and the preferences).
     std::vector<std::u16string> libraryNames() const { return libraries_.names(); }
 
-    bool rpnMode() const { return rpnMode_; }
-    void setRpnMode(bool on) { rpnMode_ = on; }
+    // RPN entry: the mode chosen and whether it is in force now.
+    bool rpnMode() const { return rpn_.mode; }
+    bool rpnActive() const { return rpn_.active; }
+    RpnFlags& rpn() { return rpn_; }
+    // The mode alone (as the preferences keep it); off ends RPN entry too.
+    void setRpnMode(bool on) {
+        rpn_.mode = on;
+        if (!on) rpn_.active = false;
+    }
+    // "RPN/AOS": the mode switched; on, RPN entry is in force on the last
+    // block and the workspace's two state words are 0. Returns whether
+    // RPN entry in force changed (the legend's overlay).
+    bool toggleRpnMode();
     bool scriptAborted() const { return scriptAborted_; }
     void setScriptAborted(bool on) { scriptAborted_ = on; }
 
@@ -318,7 +330,7 @@ private:
     UndoRecord undo_;
     DeviceFileSystem files_;
     std::u16string scriptDirectory_;
-    bool rpnMode_ = false;
+    RpnFlags rpn_;
     bool scriptAborted_ = false;
     std::u16string description_;
     GraphSettings graph_;

@@ -36,7 +36,7 @@ void Program::takePreferences(const std::optional<std::string>& bytes,
 
 std::vector<uint8_t> Program::encodePreferencesFile(const std::vector<std::u16string>& libraryNames) const {
     PreferencesState state = prefs_;
-    state.rpnMode = rpnMode_;
+    state.rpnMode = rpn_.mode;
     return encodePreferences(preferencesRecordOf(formats_, scriptDirectory_, state, libraryNames));
 }
 

@@ -182,11 +182,9 @@ void Program::startUp(const std::optional<std::filesystem::path>& commandLineFil
     evaluateAllBlocks();  // the last block active and first visible
     ListContext cx = listContext();
     showActiveBlock(cx);
-    if (prefs_.rpnMode) {
-        // What the "RPN/AOS" command does to the workspace when it switches on.
-        rpnMode_ = true;
-        rpnState_ = {0, 0};
-    }
+    // The preferences' RPN entry: the mode cleared and switched on as "RPN/AOS" does.
+    rpn_ = RpnFlags{};
+    if (prefs_.rpnMode) toggleRpnMode();
     // The graph view takes the default ranges from graphSettings() when it opens.
     if (commandLineFile && endsWithSuw(*commandLineFile)) {
         keepRecoveryBeside();
@@ -197,6 +195,8 @@ void Program::startUp(const std::optional<std::filesystem::path>& commandLineFil
     const int16_t first = prefs_.quickSelect[0];
     libraries_.setCurrent(first >= 0 ? first : 0);
     applyFormatSettings();
+    // The workspace loaded since may end elsewhere: RPN entry is for the last block.
+    setRpnActive(rpn_, list_.activeIndex == list_.count() - 1);
 }
 
 bool Program::shutDown(const std::vector<std::u16string>& libraryNames) {

@@ -90,6 +90,9 @@ public:
     int activeTop() const override { return screen_.activeTop; }
     void placeLegend(bool visible, int y) override;
     bool graphVisible() const override { return screen_.graphVisible; }
+    bool rpnActive() const override { return program_.rpnActive(); }
+    // The legend is drawn again when RPN entry's being in force changes.
+    void setRpnActive(bool on) override;
 
 private:
     // The entry line's limit and line-count handling.

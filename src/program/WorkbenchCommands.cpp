@@ -3,6 +3,7 @@
 // command that does not stop.
 #include <algorithm>
 
+#include "input/RpnUndo.h"
 #include "input/TokenCursor.h"
 #include "language/Errors.h"
 #include "program/CommandIds.h"
@@ -22,7 +23,7 @@ struct CommandRow {
 
 BlockList& list(Workbench& w) { return w.program().blockList(); }
 
-// Commands of the file dialogs, RPN entry and the graph: nothing yet.
+// Commands of the file dialogs and the graph: nothing yet.
 After notYet(Workbench&, int) { return After::Stop; }
 
 // A Program operation on its own, then the repaint.
@@ -33,6 +34,17 @@ After run(Workbench& w, int) {
 }
 
 // ---- Workspace menu ----
+
+After rpnAos(Workbench& w, int) {
+    if (w.program().toggleRpnMode()) w.shell().repaintLegend();
+    return After::Repaint;
+}
+
+After resetWorkspace(Workbench& w, int) {
+    w.setRpnActive(true);
+    w.program().resetWorkspace();
+    return After::Repaint;
+}
 
 After format(Workbench& w, int) {
     if (!w.shell().formatDialog()) return After::Stop;
@@ -149,6 +161,12 @@ After deleteBelow(Workbench& w, int) {
     return After::Repaint;
 }
 
+After undo(Workbench& w, int) {
+    ListContext cx = w.program().listContext();
+    undoLastOperation(cx);
+    return After::Repaint;
+}
+
 After clearEntry(Workbench& w, int) {
     w.entryLine().setText(u"");
     return After::Repaint;
@@ -201,8 +219,8 @@ void chooseLibrary(Workbench& w, int n) {
 constexpr CommandRow Commands[] = {
     {cmd::Format, format},
     {cmd::Graph, notYet},
-    {cmd::RpnAos, notYet},
-    {cmd::ResetWorkspace, run<&Program::resetWorkspace>},
+    {cmd::RpnAos, rpnAos},
+    {cmd::ResetWorkspace, resetWorkspace},
     {cmd::Load, notYet},
     {cmd::Save, notYet},
     {cmd::SaveDefault, saveDefault},
@@ -237,7 +255,7 @@ constexpr CommandRow Commands[] = {
     {cmd::DeleteAbove, deleteAbove},
     {cmd::DeleteBelow, deleteBelow},
     {cmd::ClearEntry, clearEntry},
-    {cmd::Undo, notYet},
+    {cmd::Undo, undo},
 
     {cmd::CompactMemory, run<&Program::compactMemory>},
     {cmd::CopyAnswer, copyAnswer},
@@ -258,5 +276,14 @@ void Workbench::handleCommand(int notification, int id) {
     const auto row = std::find_if(std::begin(Commands), std::end(Commands),
                                   [id](const CommandRow& r) { return r.id == id; });
     if (row == std::end(Commands)) return;
-    if (row->run(*this, row->arg) == After::Repaint) shell_.repaintList();
+    const BlockList& blocks = program_.blockList();
+    const int active = blocks.activeIndex, count = blocks.count();
+    const After after = row->run(*this, row->arg);
+    if (blocks.activeIndex != active || blocks.count() != count) {
+        // Another active block: the record's operation is not its own, and
+        // RPN entry is in force on the last block only.
+        program_.undoRecord().clear();
+        setRpnActive(blocks.activeIndex == blocks.count() - 1);
+    }
+    if (after == After::Repaint) shell_.repaintList();
 }

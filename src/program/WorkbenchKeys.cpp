@@ -37,3 +37,7 @@ void Workbench::placeLegend(bool visible, int y) {
     screen_.legendY = y;
     shell_.repaintScreen();
 }
+
+void Workbench::setRpnActive(bool on) {
+    if (::setRpnActive(program_.rpn(), on)) shell_.repaintLegend();
+}

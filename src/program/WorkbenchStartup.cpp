@@ -13,6 +13,8 @@ void Workbench::startUp(const std::optional<std::filesystem::path>& file, uint32
 
 bool Workbench::openFile(const std::filesystem::path& file) {
     const bool loaded = program_.openHostWorkspace(file);
+    const BlockList& list = program_.blockList();
+    setRpnActive(list.activeIndex == list.count() - 1);
     shell_.repaintScreen();
     return loaded;
 }

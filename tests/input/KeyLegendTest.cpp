@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "display/LegendArt.h"
 #include "input/KeyTestHost.h"
 #include "input/KeyTable.h"
@@ -12,9 +14,13 @@ constexpr int Top = 0;  // full screen's place: rows 116-179 are not the legend'
 
 struct KeyLegend : keytest::KeyFixture, ::testing::Test {
     ImagePainter painter;
-    void paint(int level, bool help = false) {
+    void paint(int level, bool help = false, bool rpn = false) {
         painter = ImagePainter{};
-        paintLegend(painter, Top, LegendState{level, help, false, &program.libraries()});
+        paintLegend(painter, Top, LegendState{level, help, rpn, &program.libraries()});
+    }
+    bool drewFace(std::u16string_view face) const {
+        return std::any_of(painter.texts.begin(), painter.texts.end(),
+                           [&](const ImagePainter::Text& t) { return t.font == FontId::Answer && t.text == face; });
     }
     bool shows(const PixelImage& indicator, int x, int y) const { return painter.shows(indicator, x, Top + y); }
 };
@@ -42,6 +48,25 @@ TEST_F(KeyLegend, IndicatorsShowTheShiftLevelAndHelpMode) {
     paint(0, true);
     EXPECT_TRUE(shows(helpIndicator(), 158, 88));
     EXPECT_FALSE(shows(shiftIndicator(), 150, 95));
+}
+
+TEST_F(KeyLegend, TheRpnOverlayShowsWhileRpnEntryIsInForce) {
+    addLibraries(1);
+    const int badgeY = legend::ArtTop + legend::RpnBadgeTop;
+    for (int level = 0; level <= 4; ++level) {
+        paint(level);
+        EXPECT_FALSE(shows(rpnBadge(), legend::RpnBadgeLeft, badgeY)) << "level " << level;
+        paint(level, false, true);
+        EXPECT_TRUE(shows(rpnBadge(), legend::RpnBadgeLeft, badgeY)) << "level " << level;
+        EXPECT_TRUE(shows(shiftIndicator(), 150, 95) == (level > 0)) << "the badge leaves the indicator be";
+    }
+    // Level 1: the keys whose RPN meaning differs say so.
+    paint(1, false, true);
+    EXPECT_TRUE(drewFace(u"+/-"));
+    EXPECT_TRUE(drewFace(u"Swap"));
+    EXPECT_TRUE(drewFace(u"*")) << "operators keep their faces";
+    paint(1);
+    EXPECT_FALSE(drewFace(u"Swap"));
 }
 
 TEST_F(KeyLegend, OwnLevelsLabelEveryKeyFromTheKeyTable) {

@@ -45,6 +45,10 @@ public:
         legendShown = visible;
         legendY = y;
     }
+    bool rpnActive() const override { return program_.rpnActive(); }
+    void setRpnActive(bool on) override {
+        if (::setRpnActive(program_.rpn(), on)) ++legendRepaints;
+    }
 
     std::vector<int> commits;  // forms
     std::vector<int> posted;

@@ -154,6 +154,8 @@ TEST_F(CommandsFixture, EachCommandChangesWhatItSays) {
         {cmd::DeleteBelow, "a=1|b=2|a+b|| @1 ^0", "b=2", "repaintList",
          "Sumora: Do you want to delete all blocks below this one?;", "", nullptr, {UiAnswer::No}},
         {cmd::DeleteBelow, "| @0 ^0", "typed", "", "", "", oneBlock},
+        // Undo of the last push: the pushed line is in the entry again.
+        {cmd::Undo, "a=1|b=2|| @2 ^0", "a+b", "repaintList", "", "", [](CommandsFixture& f) { f.activate(3); }},
         // The entry line.
         {cmd::ClearEntry, "a=1|b=2|a+b|| @1 ^0", ""},
         {cmd::PasteClipboard, "a=1|b=2|a+b|| @1 ^0", "b=2*3+sin", "repaintList", "", "", clipboardLines},
@@ -178,7 +180,6 @@ TEST_F(CommandsFixture, EachCommandChangesWhatItSays) {
         // Commands that come later, and ids no command has: nothing at all.
         {cmd::Graph, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},
         {cmd::Load, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},
-        {cmd::Undo, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},
         {cmd::GraphAutoscale, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},
         {cmd::ZoomIn, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},
         {12345, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},

@@ -55,6 +55,7 @@ TEST_F(StartupOrder, RpnEntryAndTheCurrentLibraryComeLastFromThePreferences) {
     auto run = start(std::nullopt, 0, SUMORA_BUILD_DIR);
     EXPECT_EQ(run->program.libraries().current(), 1);
     EXPECT_TRUE(run->program.rpnMode());
+    EXPECT_TRUE(run->program.rpnActive());
     EXPECT_EQ(run->program.rpnStateWords()[0], 0);
     EXPECT_EQ(run->text(0), u"1");
 }
