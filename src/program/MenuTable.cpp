@@ -14,19 +14,23 @@ struct MenuRow {
     int depth;
     const char16_t* label;
     int id;  // a command, Separator or SubMenu
+    bool enabled = true;
 };
+// A command that is not built yet: shown greyed so that choosing it is not
+// mistaken for a fault.
+constexpr bool NotYet = false;
 
 constexpr const char16_t* LibrarySubMenu = u"Library";
 
 constexpr MenuRow WorkspaceRows[] = {
     {0, u"Format...", cmd::Format},
-    {0, u"Graph (Record)", cmd::Graph},
+    {0, u"Graph (Record)", cmd::Graph, NotYet},
     {0, u"RPN/AOS", cmd::RpnAos},
     {0, u"", Separator},
     {0, u"Reset Workspace", cmd::ResetWorkspace},
     {0, u"Workspace", SubMenu},
-    {1, u"Load...", cmd::Load},
-    {1, u"Save...", cmd::Save},
+    {1, u"Load...", cmd::Load, NotYet},
+    {1, u"Save...", cmd::Save, NotYet},
     {1, u"Save Default", cmd::SaveDefault},
     {1, u"Load Default", cmd::LoadDefault},
     {1, u"", Separator},
@@ -35,8 +39,8 @@ constexpr MenuRow WorkspaceRows[] = {
     {1, u"Clear All", cmd::ClearAll},
     {1, u"", Separator},
     {1, u"Set as Startup", cmd::SetAsStartup},
-    {1, u"Export as Text...", cmd::ExportText},
-    {1, u"Set Script Directory...", cmd::SetScriptDirectory},
+    {1, u"Export as Text...", cmd::ExportText, NotYet},
+    {1, u"Set Script Directory...", cmd::SetScriptDirectory, NotYet},
     {0, LibrarySubMenu, SubMenu},
     {1, u"", Separator},
     {1, u"Quick Selects...", cmd::QuickSelects},
@@ -48,7 +52,7 @@ constexpr MenuRow WorkspaceRows[] = {
 };
 
 constexpr MenuRow BlockPopupRows[] = {
-    {0, u"Show Answer...", cmd::ShowAnswer},
+    {0, u"Show Answer...", cmd::ShowAnswer, NotYet},
     {0, u"Set to Graph", SubMenu},
     {1, u"Red", cmd::Red},
     {1, u"Blue", cmd::Blue},
@@ -74,17 +78,17 @@ constexpr MenuRow BlockPopupRows[] = {
 };
 
 constexpr MenuRow GraphPopupRows[] = {
-    {0, u"Undo Scaling", cmd::UndoScaling},
-    {0, u"Autoscale", cmd::Autoscale},
-    {0, u"Scale Y", cmd::ScaleY},
-    {0, u"Zoom In", cmd::ZoomIn},
-    {0, u"Zoom Out", cmd::ZoomOut},
-    {0, u"Zoom Out 4x", cmd::ZoomOut4x},
+    {0, u"Undo Scaling", cmd::UndoScaling, NotYet},
+    {0, u"Autoscale", cmd::Autoscale, NotYet},
+    {0, u"Scale Y", cmd::ScaleY, NotYet},
+    {0, u"Zoom In", cmd::ZoomIn, NotYet},
+    {0, u"Zoom Out", cmd::ZoomOut, NotYet},
+    {0, u"Zoom Out 4x", cmd::ZoomOut4x, NotYet},
     {0, u"", Separator},
-    {0, u"Grids...", cmd::Grids},
-    {0, u"Graph Settings...", cmd::GraphSettings},
+    {0, u"Grids...", cmd::Grids, NotYet},
+    {0, u"Graph Settings...", cmd::GraphSettings, NotYet},
     {0, u"", Separator},
-    {0, u"Graph Key Help", cmd::GraphKeyHelp},
+    {0, u"Graph Key Help", cmd::GraphKeyHelp, NotYet},
 };
 
 MenuEntry entryOf(const MenuRow& row) {
@@ -94,6 +98,7 @@ MenuEntry entryOf(const MenuRow& row) {
                                  : MenuEntryKind::Command;
     e.label = row.label;
     if (e.kind == MenuEntryKind::Command) e.id = row.id;
+    e.enabled = row.enabled;
     return e;
 }
 

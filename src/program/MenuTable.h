@@ -14,6 +14,7 @@ struct MenuEntry {
     std::u16string label;            // empty for a separator
     int id = 0;                      // the command (cmd::Id) of a Command entry, else 0
     std::vector<MenuEntry> entries;  // of a SubMenu, in order
+    bool enabled = true;             // false: shown greyed, cannot be chosen
 };
 
 // The labels of the two soft keys under the screen; the left one reads

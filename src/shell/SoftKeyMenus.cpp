@@ -9,7 +9,12 @@ void addEntries(QMenu& into, const MenuEntry& menu) {
         switch (e.kind) {
         case MenuEntryKind::Separator: into.addSeparator(); break;
         case MenuEntryKind::SubMenu: addEntries(*into.addMenu(QString::fromStdU16String(e.label)), e); break;
-        case MenuEntryKind::Command: into.addAction(QString::fromStdU16String(e.label))->setData(e.id); break;
+        case MenuEntryKind::Command: {
+            QAction* action = into.addAction(QString::fromStdU16String(e.label));
+            action->setData(e.id);
+            action->setEnabled(e.enabled);
+            break;
+        }
         }
     }
 }

@@ -8,14 +8,17 @@
 
 namespace {
 
-// One line per entry, "label id", "---" for a separator, "label >" for a
-// sub-menu with its entries indented under it.
+// One line per entry, "label id" ("label id greyed" when it cannot be
+// chosen), "---" for a separator, "label >" for a sub-menu with its entries
+// indented under it.
 void outline(const MenuEntry& menu, std::string& out, int depth = 0) {
     for (const MenuEntry& e : menu.entries) {
         out += std::string(size_t(2 * depth), ' ');
         switch (e.kind) {
         case MenuEntryKind::Separator: out += "---\n"; break;
-        case MenuEntryKind::Command: out += toUtf8(e.label) + " " + std::to_string(e.id) + "\n"; break;
+        case MenuEntryKind::Command:
+            out += toUtf8(e.label) + " " + std::to_string(e.id) + (e.enabled ? "" : " greyed") + "\n";
+            break;
         case MenuEntryKind::SubMenu:
             out += toUtf8(e.label) + " >\n";
             outline(e, out, depth + 1);
@@ -33,13 +36,13 @@ std::string outline(const MenuEntry& menu) {
 TEST(MenuTable, TheMenusHoldTheirEntriesInOrder) {
     EXPECT_EQ(outline(workspaceMenu({})),
               "Format... 40102\n"
-              "Graph (Record) 40125\n"
+              "Graph (Record) 40125 greyed\n"
               "RPN/AOS 40094\n"
               "---\n"
               "Reset Workspace 40092\n"
               "Workspace >\n"
-              "  Load... 40059\n"
-              "  Save... 40060\n"
+              "  Load... 40059 greyed\n"
+              "  Save... 40060 greyed\n"
               "  Save Default 40077\n"
               "  Load Default 40076\n"
               "  ---\n"
@@ -48,8 +51,8 @@ TEST(MenuTable, TheMenusHoldTheirEntriesInOrder) {
               "  Clear All 40064\n"
               "  ---\n"
               "  Set as Startup 40081\n"
-              "  Export as Text... 40083\n"
-              "  Set Script Directory... 40085\n"
+              "  Export as Text... 40083 greyed\n"
+              "  Set Script Directory... 40085 greyed\n"
               "Library >\n"
               "  ---\n"
               "  Quick Selects... 40173\n"
@@ -59,7 +62,7 @@ TEST(MenuTable, TheMenusHoldTheirEntriesInOrder) {
               "About... 40061\n"
               "Exit 40027\n");
     EXPECT_EQ(outline(blockPopup()),
-              "Show Answer... 40057\n"
+              "Show Answer... 40057 greyed\n"
               "Set to Graph >\n"
               "  Red 40007\n"
               "  Blue 40009\n"
@@ -83,17 +86,17 @@ TEST(MenuTable, TheMenusHoldTheirEntriesInOrder) {
               "Clear 1066\n"
               "Undo 40129\n");
     EXPECT_EQ(outline(graphPopup()),
-              "Undo Scaling 40100\n"
-              "Autoscale 40052\n"
-              "Scale Y 40097\n"
-              "Zoom In 40018\n"
-              "Zoom Out 40019\n"
-              "Zoom Out 4x 40055\n"
+              "Undo Scaling 40100 greyed\n"
+              "Autoscale 40052 greyed\n"
+              "Scale Y 40097 greyed\n"
+              "Zoom In 40018 greyed\n"
+              "Zoom Out 40019 greyed\n"
+              "Zoom Out 4x 40055 greyed\n"
               "---\n"
-              "Grids... 40093\n"
-              "Graph Settings... 40020\n"
+              "Grids... 40093 greyed\n"
+              "Graph Settings... 40020 greyed\n"
               "---\n"
-              "Graph Key Help 40169\n");
+              "Graph Key Help 40169 greyed\n");
     EXPECT_EQ(workspaceMenu({}).label, u"Workspace");
     EXPECT_EQ(blockPopup().label, u"Eqns");
 }

@@ -82,7 +82,8 @@ TEST_F(WindowTest, KeypadFacesAndClicksFollowTheShiftLevel) {
     EXPECT_EQ(editText(), "7");
 }
 
-// The labels and ids of a menu as the window shows it, one "label=id" (or
+// The labels and ids of a menu as the window shows it, one "label=id" (with
+// " greyed" when it cannot be chosen; or
 // "label>" for a sub-menu, "-" for a separator) per entry, depth first.
 void listQtMenu(const QMenu& menu, std::vector<std::string>& out) {
     for (const QAction* a : menu.actions()) {
@@ -92,7 +93,8 @@ void listQtMenu(const QMenu& menu, std::vector<std::string>& out) {
             out.push_back(a->text().toStdString() + ">");
             listQtMenu(*a->menu(), out);
         } else
-            out.push_back(a->text().toStdString() + "=" + std::to_string(a->data().toInt()));
+            out.push_back(a->text().toStdString() + "=" + std::to_string(a->data().toInt()) +
+                          (a->isEnabled() ? "" : " greyed"));
     }
 }
 void listTable(const MenuEntry& menu, std::vector<std::string>& out) {
@@ -103,7 +105,7 @@ void listTable(const MenuEntry& menu, std::vector<std::string>& out) {
             out.push_back(toUtf8(e.label) + ">");
             listTable(e, out);
         } else
-            out.push_back(toUtf8(e.label) + "=" + std::to_string(e.id));
+            out.push_back(toUtf8(e.label) + "=" + std::to_string(e.id) + (e.enabled ? "" : " greyed"));
     }
 }
 
