@@ -357,7 +357,8 @@ enum {
  * Required (a file lacking one is not loaded): MapKeyboard, LoadBMP,
  * GetOperator, GetStrOperator, doOperation, doGraph.
  * Optional: GetLibraryString (no strings without it), GetNameBitmap,
- * GetButtonRect and doDraw (looked up, never called).
+ * GetClaimedName (no completion of its names without it), GetButtonRect
+ * and doDraw (looked up, never called).
  * ---------------------------------------------------------------------- */
 
 /* Claims an operator character the program has no meaning for ("^", "!",
@@ -438,6 +439,12 @@ SUMORA_EXPORT const uint16_t* GetLibraryString(unsigned id);
  * with white, to draw it. */
 SUMORA_EXPORT int GetNameBitmap(SumoraPixelBuffer* buffer);
 
+/* The names this Library claims through GetStrOperator, one by one: index
+ * 0, 1, 2 ... give a zero-terminated UTF-16 name each, NULL past the last.
+ * The strings stay valid while the Library is loaded. Used to complete
+ * names as they are typed (sumora-cli's interactive session). */
+SUMORA_EXPORT const uint16_t* GetClaimedName(unsigned index);
+
 /* Reserved; looked up and never called. Export them or not. */
 SUMORA_EXPORT int GetButtonRect(uint32_t keyCode, int32_t* rect);
 SUMORA_EXPORT int doDraw(void* reserved);
@@ -452,6 +459,7 @@ typedef uint32_t (*SumoraMapKeyboardFn)(uint32_t, SumoraEditControl*, const Sumo
 typedef int (*SumoraLoadBmpFn)(SumoraPixelBuffer*);
 typedef const uint16_t* (*SumoraGetLibraryStringFn)(unsigned);
 typedef int (*SumoraGetNameBitmapFn)(SumoraPixelBuffer*);
+typedef const uint16_t* (*SumoraGetClaimedNameFn)(unsigned);
 typedef int (*SumoraGetButtonRectFn)(uint32_t, int32_t*);
 typedef int (*SumoraDoDrawFn)(void*);
 

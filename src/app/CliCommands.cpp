@@ -1,89 +1,27 @@
 #include "CliCommands.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <iostream>
 #include <string>
 
 #include "CliInput.h"
+#include "CliProgram.h"
+#include "CliRepl.h"
 #include "CliReport.h"
 #include "CliSignals.h"
-#include "CliUi.h"
-#include "platform/AtomicWrite.h"
-#include "platform/DeviceFileSystem.h"
 #include "platform/Text.h"
 #include "program/EvalRun.h"
-#include "program/Program.h"
 #include "workspace/ExportText.h"
-#include "workspace/PreferencesState.h"
-#include "workspace/files/WorkspaceRecord.h"
 
 namespace {
 
-struct CliProgram {
-    StderrUi ui;
-    Program program;
-    explicit CliProgram(const Arguments& args)
-        : program(DeviceFileSystem::fromEnvironment(args.root ? args.root->c_str() : nullptr), &ui) {
-        if (args.libraries) program.loadLibraries(std::cerr);
-        if (args.scriptDirectory)
-            program.setScriptDirectory(withFinalSeparator(fromUtf8(*args.scriptDirectory)));
-        else if (auto dir = preferredScriptDirectory(program.files()))
-            program.setScriptDirectory(*dir);
-    }
-};
-
-void warn(const std::string& message) { std::fprintf(stderr, "sumora-cli: %s\n", message.c_str()); }
-
-std::string blocks(int n) { return std::to_string(n) + (n == 1 ? " block" : " blocks"); }
-
-// Why a file that was read did not load; empty when it did.
-std::string refusal(const WorkspaceLoadFacts& facts) {
-    if (facts.read == WorkspaceRead::LoadedVersion6)
-        return "it is a version-6 workspace: its blocks are shown, but it counts as not loaded";
-    if (facts.read != WorkspaceRead::Refused) return {};
-    if (facts.version == 0) return "it is no workspace file (version 0)";
-    return "it is a version-" + std::to_string(facts.version) +
-           " workspace, newer than this program reads (versions 1 to " +
-           std::to_string(wsfile::LastReadableVersion) + ")";
-}
-
-// The workspace file named on the command line, opened as "Load..." does
-// (options 0: everything, the file's variables merged) and evaluated. The
-// engine's error box comes first; then why it failed, or that it ended early.
-bool openFile(CliProgram& cli, const std::string& file) {
-    std::string error;
-    const auto bytes = readInput(file, wsfile::LargestFileBytes, error);
-    catchInterrupts();
-    const bool loaded = cli.program.openWorkspaceBytes(bytes, 0, u"");
-    const auto& facts = cli.program.lastLoad();
-    if (!facts) {
-        warn(error);
-        return loaded;
-    }
-    if (const std::string why = refusal(*facts); !why.empty())
-        warn("cannot open '" + file + "': " + why);
-    if (facts->endedEarly && facts->read != WorkspaceRead::Refused)
-        warn("'" + file + "' ends early: " + blocks(facts->blocksRead) +
-             " read, the rest is missing (a save keeps only what was read)");
-    return loaded;
-}
-
-// --save: the workspace as it now stands, to a host file, replaced as
-// save() replaces one (a read-only file refused, a link written through).
-bool saveTo(Program& program, const std::string& path) {
-    const std::vector<uint8_t> bytes = program.encodeWorkspaceFile(false);
-    std::string reason;
-    if (replaceHostFileAsSave(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                              &reason))
-        return true;
-    warn("cannot write '" + path + "'" + (reason.empty() ? "" : ": " + reason));
-    return false;
+ReportStyle style(const Arguments& args) {
+    return args.json ? ReportStyle::Json : args.plain ? ReportStyle::Plain : ReportStyle::Text;
 }
 
 // The end of every command: the report finished, and the workspace saved
-// when asked for and everything before went right.
-int finish(const Arguments& args, Program& program, bool loaded) {
+// when asked for and everything before went right. With --plain a block in
+// error fails the command.
+int finish(const Arguments& args, Program& program, bool loaded, int blocksInError = 0) {
     const bool reported = finishReport();
     if (interrupted()) {
         warn(args.save ? "interrupted; '" + *args.save + "' not written" : "interrupted");
@@ -94,28 +32,37 @@ int finish(const Arguments& args, Program& program, bool loaded) {
         return 1;
     }
     if (args.save && !saveTo(program, *args.save)) return 1;
-    return reported && loaded ? 0 : 1;
+    return reported && loaded && !(args.plain && blocksInError) ? 0 : 1;
+}
+
+// The lines eval commits: each -e expression, else FILE or standard input.
+std::optional<std::string> evalInput(const Arguments& args, std::string& error) {
+    if (args.expressions.empty()) return readInput(args.file, LargestEvalInputBytes, error);
+    std::string lines;
+    for (const std::string& e : args.expressions) lines += e + "\n";
+    return lines;
 }
 
 int runEval(const Arguments& args) {
     std::string error;
-    const auto input = readInput(args.file, LargestEvalInputBytes, error);
+    const auto input = evalInput(args, error);
     if (!input) return usageError(error);
 
     CliProgram cli(args);
     Program& program = cli.program;
     applyEvalOptions(program, args.eval);
     catchInterrupts();
+    int errors = 0;
     if (!args.script) {
-        evaluateLines(program, args.eval, fromUtf8(*input), reportWriter(args.json), interrupted);
+        evaluateLines(program, args.eval, fromUtf8(*input), reportWriter(style(args), &errors), interrupted);
     } else {
         // The report waits for the run: each line's block as the script left it.
         const int lines = evaluateLines(program, args.eval, fromUtf8(*input), [](const BlockOutcome&) {},
                                         interrupted);
         if (!interrupted()) program.runFrom(0);
-        reportBlocks(program, std::min(lines, program.blockList().count() - 1), reportWriter(args.json));
+        reportBlocks(program, std::min(lines, program.blockList().count() - 1), reportWriter(style(args), &errors));
     }
-    return finish(args, program, true);
+    return finish(args, program, true, errors);
 }
 
 int runWorkspace(const Arguments& args) {
@@ -129,8 +76,9 @@ int runWorkspace(const Arguments& args) {
         program.applyFormatSettings();
     }
     if (args.script && !interrupted()) program.runFrom(0);
-    reportBlocks(program, -1, reportWriter(args.json));
-    return finish(args, program, loaded);
+    int errors = 0;
+    reportBlocks(program, -1, reportWriter(style(args), &errors));
+    return finish(args, program, loaded, errors);
 }
 
 int runExport(const Arguments& args) {
@@ -148,6 +96,7 @@ int runCommand(const Arguments& args) {
     case Command::Eval: return runEval(args);
     case Command::Run: return runWorkspace(args);
     case Command::Export: return runExport(args);
+    case Command::Repl: return runRepl(args);
     }
     return 2;
 }

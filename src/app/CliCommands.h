@@ -1,4 +1,4 @@
-// The three commands of sumora-cli, each on a fresh Program: no start-up or
+// The commands of sumora-cli, each on a fresh Program: no start-up or
 // default workspace and no preferences are loaded or written; only the
 // script directory is taken from the root's prefs.prf unless --script-dir
 // names one. FILE and OUT are host paths given by the user and used as they

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CliAnswerText.h"
 #include "platform/Text.h"
 
 namespace {
@@ -53,8 +54,15 @@ std::string jsonReportEntry(const BlockOutcome& o) {
     return entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
-std::function<void(const BlockOutcome&)> reportWriter(bool json) {
-    return [json](const BlockOutcome& o) { writeReport(json ? jsonReportEntry(o) : textReportEntry(o)); };
+std::function<void(const BlockOutcome&)> reportWriter(ReportStyle style, int* errors) {
+    return [style, errors](const BlockOutcome& o) {
+        if (errors && o.state != 0) ++*errors;
+        switch (style) {
+        case ReportStyle::Text: writeReport(textReportEntry(o)); break;
+        case ReportStyle::Json: writeReport(jsonReportEntry(o)); break;
+        case ReportStyle::Plain: writeReport(plainAnswer(o) + "\n"); break;
+        }
+    };
 }
 
 bool finishReport() {

@@ -11,8 +11,13 @@
 // Writes bytes of the report to standard output.
 void writeReport(std::string_view bytes);
 
-// A sink that writes each outcome as a report entry.
-std::function<void(const BlockOutcome&)> reportWriter(bool json);
+// How each block is written: the text layout, a JSON line, or only the
+// answer on one line (CliAnswerText.h).
+enum class ReportStyle { Text, Json, Plain };
+
+// A sink that writes each outcome as a report entry; counts the blocks in
+// error into `errors` when given.
+std::function<void(const BlockOutcome&)> reportWriter(ReportStyle style, int* errors = nullptr);
 
 // The JSON entry of one outcome (one line with its "\n").
 std::string jsonReportEntry(const BlockOutcome& outcome);

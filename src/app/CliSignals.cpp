@@ -34,3 +34,5 @@ void catchInterrupts() {
 }
 
 bool interrupted() { return caught != 0; }
+
+void clearInterrupt() { caught = 0; }

@@ -7,7 +7,11 @@
 // Installs the handlers. Called once the input has been read: until then
 // the signals keep their default action.
 void catchInterrupts();
-// True once SIGINT or SIGTERM has arrived since catchInterrupts.
+// True once SIGINT or SIGTERM has arrived since catchInterrupts (or the
+// last clearInterrupt).
 bool interrupted();
+// Forgets an interrupt that has been dealt with (the session's prompt is
+// back), so the next one again only raises the flag.
+void clearInterrupt();
 // The exit status of an interrupted run (128 + SIGINT, as a shell reports it).
 inline constexpr int InterruptedStatus = 130;

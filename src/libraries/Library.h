@@ -51,6 +51,7 @@ struct Library {
     SumoraDoGraphFn doGraph = nullptr;
     // Optional: strings (none without it); the last two are looked up only.
     SumoraGetLibraryStringFn getString = nullptr;
+    SumoraGetClaimedNameFn getClaimedName = nullptr;  // no completion without it
     SumoraGetButtonRectFn getButtonRect = nullptr;
     SumoraDoDrawFn doDraw = nullptr;
 };

@@ -73,6 +73,7 @@ bool loadOne(LibrarySet& set, const DeviceFileSystem& files, const std::u16strin
     }
     std::string optional;
     lookUp(l, "GetLibraryString", l.getString, optional);
+    lookUp(l, "GetClaimedName", l.getClaimedName, optional);
     lookUp(l, "GetButtonRect", l.getButtonRect, optional);
     lookUp(l, "doDraw", l.doDraw, optional);
     SumoraGetNameBitmapFn nameBitmap = nullptr;

@@ -36,6 +36,23 @@ std::vector<std::u16string> LibrarySet::names() const {
     return out;
 }
 
+std::vector<std::u16string> LibrarySet::claimedNames(int index) const {
+    std::vector<std::u16string> out;
+    const Library* l = library(index);
+    if (!l || !l->getClaimedName) return out;
+    // A Library that never answers NULL still lists a bounded number.
+    constexpr unsigned MostNames = 4096;
+    LibraryCall call(l->fileName.c_str(), "GetClaimedName");
+    for (unsigned i = 0; i < MostNames; ++i) {
+        const uint16_t* name = l->getClaimedName(i);
+        if (!name) break;
+        std::u16string text;
+        for (const uint16_t* p = name; *p && text.size() < 256; ++p) text += char16_t(*p);
+        out.push_back(std::move(text));
+    }
+    return out;
+}
+
 int LibrarySet::indexOf(std::u16string_view name) const {
     for (int i = 0; i < count(); ++i)
         if (libraries_[size_t(i)].name == name) return i;

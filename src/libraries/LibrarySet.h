@@ -36,6 +36,9 @@ public:
     const Library* library(int index) const;
     // The name table: each Library's file name without its extension.
     std::vector<std::u16string> names() const;
+    // The names Library `index` claims (GetClaimedName), in its order; none
+    // when it does not list them.
+    std::vector<std::u16string> claimedNames(int index) const;
     // The index of `name` (exact), or -1.
     int indexOf(std::u16string_view name) const;
 

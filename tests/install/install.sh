@@ -17,6 +17,21 @@ for f in bin/sumora-cli lib/sumora/libsumora_matrix.so lib/sumora/Scientific.dll
          lib/sumora/Linear.dll; do
     [ -f "$prefix/$f" ] || fail "$f not installed"
 done
+# The manual page and the bash completion come from the option table that
+# --help prints: every option is in both.
+man="$prefix/share/man/man1/sumora-cli.1"
+completion="$prefix/share/bash-completion/completions/sumora-cli"
+[ -f "$man" ] || fail "the manual page is not installed"
+[ -f "$completion" ] || fail "the bash completion is not installed"
+for option in $("$build/sumora-cli" --help | grep -o -E '^  (-[a-z], )?--[a-z-]+' | sed 's/.*--/--/'); do
+    grep -q -F -- "$(echo "$option" | sed 's/-/\\-/g')" "$man" || fail "the manual page lacks $option"
+    grep -q -F -- "$option" "$completion" || fail "the bash completion lacks $option"
+done
+if command -v bash > /dev/null; then
+    words=$(bash -c '. "$1"; COMP_WORDS=(sumora-cli eval --pl); COMP_CWORD=2; _sumora_cli; echo "${COMPREPLY[*]}"' sh "$completion")
+    [ "$words" = "--plain" ] || fail "bash completes 'eval --pl' as [$words]"
+fi
+
 # Nothing of the build tree is left in a run path.
 for f in bin/sumora-cli bin/sumora lib/sumora/Scientific.dll; do
     [ -f "$prefix/$f" ] || continue

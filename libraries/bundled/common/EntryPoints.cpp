@@ -28,6 +28,8 @@ SUMORA_EXPORT int LoadBMP(SumoraPixelBuffer* buffer) {
     return bundled::drawLegend(thisLibrary().keyPage(), buffer) ? 1 : 0;
 }
 
+SUMORA_EXPORT const uint16_t* GetClaimedName(unsigned index) { return thisLibrary().claimedName(index); }
+
 SUMORA_EXPORT const uint16_t* GetLibraryString(unsigned id) { return thisLibrary().string(id); }
 
 SUMORA_EXPORT int GetNameBitmap(SumoraPixelBuffer* buffer) { return bundled::drawName(thisLibrary().name(), buffer); }

@@ -44,6 +44,12 @@ uint16_t LibraryTable::claimName(const uint16_t* name) const {
     return 0;
 }
 
+const uint16_t* LibraryTable::claimedName(unsigned index) const {
+    for (const Function& f : functions_)
+        if (f.name && index-- == 0) return reinterpret_cast<const uint16_t*>(f.name);
+    return nullptr;
+}
+
 uint16_t LibraryTable::operate(const Operands& operands) const {
     for (const Function& f : functions_)
         if (f.code == operands.code) return f.operation(operands);

@@ -69,6 +69,8 @@ public:
     // The code of the row claiming the character or name; 0 when none does.
     uint16_t claimCharacter(int ch) const;
     uint16_t claimName(const uint16_t* name) const;
+    // The index-th claimed name in row order; null past the last.
+    const uint16_t* claimedName(unsigned index) const;
     // The operation of the row with operands.code; 12 when no row has it.
     uint16_t operate(const Operands& operands) const;
     // An error message by its code, or a row's help text; null when none.
