@@ -6,6 +6,7 @@
 #include "input/EditControlAdapter.h"
 #include "input/RpnClass.h"
 #include "input/RpnStack.h"
+#include "input/RpnUndo.h"
 #include "language/Errors.h"
 #include "workspace/AnsReferences.h"
 #include "workspace/AssignmentPrefix.h"
@@ -271,6 +272,18 @@ void RpnBuilder::applyOperator(std::u16string_view op) {
     }
     }
 
+    if ((push ? r : b.prefix + r).size() > size_t(MaxBlockText)) {
+        // Cut to the limit it would be another expression: the operands
+        // are given back as they were and the error said.
+        if (undo.kind == 2)
+            undoLastOperation(cx);
+        else if (!push)
+            setAndEvaluate(cx, cx.list.activeIndex - 1, undo.kind == 4 ? undo.text2 : undo.text);
+        undo.clear();
+        showError(cx.ui, *cx.interp.host, err::TooLong);
+        host_.repaintList();
+        return;
+    }
     if (push) {
         // Only a prefix letter's push keeps the prefix (it is in r already).
         cx.editLine.setText(r);
@@ -378,6 +391,11 @@ void RpnBuilder::libraryKey(uint32_t keyCode) {
         bool rewroteTop = false;
         if (!b.entry.empty() || !t || !blockHasText(*t)) {
             if (mark != std::u16string::npos) line.replace(mark, 1, b.entry);
+            if (line.size() > size_t(MaxBlockText)) {
+                // The entry line would cut it into another expression.
+                showError(cx.ui, *cx.interp.host, err::TooLong);
+                return;
+            }
             cx.editLine.setText(line);
             if (k < LibraryCommitInPlace) {
                 cx.undo.kind = 1;

@@ -92,6 +92,31 @@ TEST_F(RpnEntry, OperatorsWriteTheParenthesesPrecedenceNeeds) {
     }
 }
 
+TEST_F(RpnEntry, AResultOverTheBlockLimitLeavesTheOperandsAndSaysSo) {
+    const std::u16string sixty(60, u'1'), fifty(50, u'2');
+    struct Case {
+        std::vector<std::u16string> stack;
+        std::u16string entry;
+        const char16_t* op;
+    };
+    const Case cases[] = {
+        {{sixty, fifty}, u"", u"+"},       // S and T merged
+        {{u"x=" + sixty}, fifty, u"*"},    // T and the entry, the prefix kept
+        {{std::u16string(48, u'1') + u"+" + std::u16string(49, u'2')}, u"", u"\n"},  // -( ) makes 101
+        {{}, sixty + u"+" + fifty, u"det"},  // a push
+    };
+    for (const Case& c : cases) {
+        stack(c.stack, c.entry);
+        const Texts before = state();
+        ui.boxes.clear();
+        rpn.applyOperator(c.op);
+        EXPECT_EQ(state(), before) << "operator " << toUtf8(c.op);
+        ASSERT_EQ(ui.boxes.size(), 1u) << "operator " << toUtf8(c.op);
+        EXPECT_EQ(toUtf8(ui.boxes[0].text), "Eqn too long. ");
+        EXPECT_EQ(program.undoRecord().kind, 0);
+    }
+}
+
 TEST_F(RpnEntry, KeysPushCombineAndUndoGivesBack) {
     press(u"2X3X#*");  // 2 EXE 3 EXE, then level 1 star: +
     EXPECT_EQ(state(), (Texts{"2+3", "-", "entry "}));
