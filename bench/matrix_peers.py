@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Times the work of bench_matrix_decomposition and bench_matrix_product in
-numpy and prints, for each case, our time / numpy's time (below 1 means we
+"""Times the work of bench_matrix_decomposition, bench_matrix_product and
+bench_linear_library (the Linear Library's eig, svd and solve) in numpy and
+prints, for each case, our time / numpy's time (below 1 means we
 are faster).
 
 Usage: matrix_peers.py BUILD_DIR [--rounds N]
@@ -20,10 +21,14 @@ NUMPY_PYTHON = "/usr/bin/python3"
 # (label, our program, our benchmark, numpy operation, n)
 CASES = [("inverse", "bench_matrix_decomposition", "BM_Inverse", "inv", n) for n in (50, 200, 800)] + \
         [("determinant", "bench_matrix_decomposition", "BM_Determinant", "det", n) for n in (50, 200, 800)] + \
-        [("product", "bench_matrix_product", "BM_Product", "matmul", n) for n in (50, 100, 200, 400, 800)]
+        [("product", "bench_matrix_product", "BM_Product", "matmul", n) for n in (50, 100, 200, 400, 800)] + \
+        [("eig", "bench_linear_library", "BM_LinearEig", "eigvals", n) for n in (50, 200)] + \
+        [("svd", "bench_linear_library", "BM_LinearSvd", "svdvals", n) for n in (50, 200)] + \
+        [("solve", "bench_linear_library", "BM_LinearSolve", "solve", n) for n in (200, 800)]
 
 # Runs in NUMPY_PYTHON: matrices like the benchmark programs' (uniform complex
-# entries in [-1,1]+[-1,1]i; the determinant's scaled by 1.5/sqrt(n)); for
+# entries in [-1,1]+[-1,1]i; the determinant's scaled by 1.5/sqrt(n); solve's
+# right side one column); for
 # each case the seconds per call of one timing of about 0.2 s, as JSON.
 NUMPY_TIMER = r"""
 import json, math, sys, time
@@ -35,7 +40,10 @@ out = {}
 for key, op, n in json.loads(sys.argv[1]):
     a = entries(n, 1.5 / math.sqrt(n) if op == "det" else 1.0)
     b = entries(n, 1.0)
-    call = {"inv": lambda: np.linalg.inv(a), "det": lambda: np.linalg.det(a), "matmul": lambda: a @ b}[op]
+    column = b[:, :1].copy()
+    call = {"inv": lambda: np.linalg.inv(a), "det": lambda: np.linalg.det(a), "matmul": lambda: a @ b,
+            "eigvals": lambda: np.linalg.eigvals(a), "svdvals": lambda: np.linalg.svd(a, compute_uv=False),
+            "solve": lambda: np.linalg.solve(a, column)}[op]
     call()
     t = time.process_time()
     call()

@@ -210,6 +210,22 @@ TEST_F(LinearTest, SmallCasesWithKnownAnswers) {
     });
 }
 
+TEST_F(LinearTest, ExpmIsARotationForEveryDegreeOfItsApproximant) {
+    // The 1-norm t picks the degree 3, 5, 7, 9 or 13, and past 5.4 the squarings.
+    for (double t : {0.005, 0.1, 0.5, 1.5, 4.0, 20.0}) {
+        Plain a(2, 2);
+        a(0, 1) = t;
+        a(1, 0) = -t;
+        set(u"R", a);
+        const Plain e = value("expm(R)");
+        Plain expected(2, 2);
+        expected(0, 0) = expected(1, 1) = std::cos(t);
+        expected(0, 1) = std::sin(t);
+        expected(1, 0) = -std::sin(t);
+        EXPECT_LE(frobenius(e - expected), 1e-12) << "t = " << t;
+    }
+}
+
 TEST_F(LinearTest, FactorsOfNonSquareMatricesHaveTheThinShapes) {
     struct S {
         const char* line;
@@ -248,7 +264,7 @@ TEST_F(LinearTest, ErrorsHaveTheirCodesAndMessages) {
         {"eig(\"abc\")", libError(100)},
         {"eig({1,1E999|0,1})", libError(108)},
         {"solve({1,2|2,4},{1|2})", libError(53)},  // the program's "Matrix singular" message
-        {"solve({1,1|1,1+4E-16},{1|2})", libError(53)},  // near singular
+        {"solve({1,1|1,1+2E-16},{1|2})", libError(53)},  // near singular, as inv says
         {"cond({1,0|0,0})", libError(53)},
         {"kron(zero(300,300),zero(300,300))", libError(56)},
     });

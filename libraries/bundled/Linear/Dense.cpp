@@ -3,27 +3,49 @@
 #include <cblas.h>
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 
 #include "LinearErrors.h"
 
 namespace linear {
 
+namespace {
+
+bool numeric(const Matrix& m) {
+    return (m.type == MATRIX_NUMBER || m.type == MATRIX_MATRIX) && m.re && m.im && m.rows > 0 && m.cols > 0 &&
+           m.capacity >= size_t(m.rows) * m.cols;
+}
+
+bool finite(const Dense& d) {
+    for (const Complex& z : d.a)
+        if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return false;
+    return true;
+}
+
+// Tiles small enough for both sides of the transposing copy to stay in cache.
+constexpr int Tile = 32;
+
+}  // namespace
+
 uint16_t readDense(const Matrix& m, Dense& out) {
-    const bool numeric = (m.type == MATRIX_NUMBER || m.type == MATRIX_MATRIX) && m.re && m.im && m.rows > 0 &&
-                         m.cols > 0 && m.capacity >= size_t(m.rows) * m.cols;
-    if (!numeric) return NeedsNumber;
+    if (!numeric(m)) return NeedsNumber;
     const int rows = m.rows, cols = m.cols;
     out = Dense(rows, cols);
-    for (int i = 0; i < rows; ++i) {
-        const double* re = m.re + size_t(i) * cols;
-        const double* im = m.im + size_t(i) * cols;
-        for (int j = 0; j < cols; ++j) {
-            if (!std::isfinite(re[j]) || !std::isfinite(im[j])) return NotFinite;
-            out(i, j) = Complex(re[j], im[j]);
-        }
-    }
-    return 0;
+    for (int i0 = 0; i0 < rows; i0 += Tile)
+        for (int j0 = 0; j0 < cols; j0 += Tile)
+            for (int i = i0; i < std::min(rows, i0 + Tile); ++i) {
+                const size_t row = size_t(i) * cols;
+                for (int j = j0; j < std::min(cols, j0 + Tile); ++j) out(i, j) = Complex(m.re[row + j], m.im[row + j]);
+            }
+    return finite(out) ? 0 : NotFinite;
+}
+
+uint16_t readTransposed(const Matrix& m, Dense& out) {
+    if (!numeric(m)) return NeedsNumber;
+    out = Dense(m.cols, m.rows);
+    for (size_t k = 0; k < out.size(); ++k) out.a[k] = Complex(m.re[k], m.im[k]);
+    return finite(out) ? 0 : NotFinite;
 }
 
 bool fits(size_t rows, size_t cols) {
@@ -32,8 +54,7 @@ bool fits(size_t rows, size_t cols) {
 
 uint16_t writeDense(Matrix& m, const Dense& d) {
     if (!fits(size_t(d.rows), size_t(d.cols))) return OutOfBounds;
-    for (const Complex& z : d.a)
-        if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return TooLarge;
+    if (!finite(d)) return TooLarge;
     if (uint16_t e = resizeMatrix(&m, uint16_t(d.rows), uint16_t(d.cols))) return e;
     for (int i = 0; i < d.rows; ++i) {
         double* re = m.re + size_t(i) * d.cols;
@@ -76,6 +97,13 @@ Dense adjoint(const Dense& d) {
     Dense t(d.cols, d.rows);
     for (int j = 0; j < d.cols; ++j)
         for (int i = 0; i < d.rows; ++i) t(j, i) = std::conj(d(i, j));
+    return t;
+}
+
+Dense transpose(const Dense& d) {
+    Dense t(d.cols, d.rows);
+    for (int j = 0; j < d.cols; ++j)
+        for (int i = 0; i < d.rows; ++i) t(j, i) = d(i, j);
     return t;
 }
 

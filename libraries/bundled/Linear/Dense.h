@@ -34,6 +34,11 @@ struct Dense {
 // empty values, NotFinite when an element is infinite or not a number.
 uint16_t readDense(const Matrix& m, Dense& out);
 
+// The same into the transpose of m: the record's row-major order is the
+// column-major order of its transpose, so this is a plain copy (what a
+// solver that can work on the transpose reads).
+uint16_t readTransposed(const Matrix& m, Dense& out);
+
 // m becomes d (a 1 x 1 result is a number). OutOfBounds past the record's
 // limits (16-bit sides, SUMORA_MAX_ELEMENTS), TooLarge when an element is
 // not finite; m is unchanged on failure.
@@ -52,8 +57,9 @@ bool isHermitian(const Dense& d, bool exact);
 // The n x n identity.
 Dense identity(int n);
 
-// The conjugate transpose.
+// The conjugate transpose, and the plain one.
 Dense adjoint(const Dense& d);
+Dense transpose(const Dense& d);
 
 // The product a * b (BLAS zgemm); a.cols must equal b.rows.
 Dense product(const Dense& a, const Dense& b);

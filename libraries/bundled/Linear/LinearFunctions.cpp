@@ -6,6 +6,7 @@
 // claimed, dispatched, explained and put on a key by its row of the table
 // below.
 #include <new>
+#include <utility>
 
 #include "Dense.h"
 #include "Eigenvalues.h"
@@ -60,17 +61,19 @@ uint16_t onOne(const Operands& o) {
     });
 }
 
-// Two matrices in, one value out, in place of the first.
-template <uint16_t (*F)(const Dense&, const Dense&, Dense&)>
+// Two matrices in, one value out, in place of the first. Read reads the
+// first (readDense, or readTransposed for a function that takes A^T).
+template <class First, uint16_t (*F)(First, const Dense&, Dense&),
+          uint16_t (*Read)(const Matrix&, Dense&) = readDense>
 uint16_t onTwo(const Operands& o) {
     if (!bundled::hasValues(o.top, 2)) return bundled::NotEnoughValues;
     Matrix& left = o.stack[*o.top - 1];
     const Matrix& right = o.stack[*o.top];
     const uint16_t error = guarded([&]() -> uint16_t {
         Dense a, b, out;
-        if (uint16_t e = readDense(left, a)) return e;
+        if (uint16_t e = Read(left, a)) return e;
         if (uint16_t e = readDense(right, b)) return e;
-        if (uint16_t e = F(a, b, out)) return e;
+        if (uint16_t e = F(std::move(a), b, out)) return e;
         return writeDense(left, out);
     });
     if (!error) --*o.top;
@@ -199,9 +202,9 @@ const Function Functions[] = {
      u"eigv(A) the eigenvectors of A as columns of length 1, in the order of eig(A)"},
     {u"eigh", 0, functionCode(0x03, 1), onOne<fnEigh>, {2, '3'},
      u"eigh(A) the real eigenvalues of the Hermitian matrix A, ascending, as a column"},
-    {u"solve", 0, functionCode(0x04, 2), onTwo<solve>, {2, '4'},
+    {u"solve", 0, functionCode(0x04, 2), onTwo<Dense, solve, readTransposed>, {2, '4'},
      u"solve(A,b) x with A*x = b; for a non-square A the least-squares x"},
-    {u"lstsq", 0, functionCode(0x05, 2), onTwo<leastSquares>, {2, '5'},
+    {u"lstsq", 0, functionCode(0x05, 2), onTwo<const Dense&, leastSquares>, {2, '5'},
      u"lstsq(A,b) the shortest x making A*x - b smallest"},
     {u"pinv", 0, functionCode(0x06, 1), onOne<pseudoInverse>, {2, '6'},
      u"pinv(A) the pseudo-inverse of A; inv(A) for a regular square A"},
@@ -237,7 +240,7 @@ const Function Functions[] = {
      u"null(A) the null space of A: orthonormal columns x with A*x = 0"},
     {u"polyval", 0, functionCode(0x16, 2), fnPolyval, {3, '.'},
      u"polyval(p,x) the polynomial with coefficients p (highest power first) at x, at each element of x"},
-    {u"kron", 0, functionCode(0x17, 2), onTwo<kron>, {4, '1'},
+    {u"kron", 0, functionCode(0x17, 2), onTwo<const Dense&, kron>, {4, '1'},
      u"kron(A,B) the Kronecker product: each element of A times B"},
     {u"expm", 0, functionCode(0x18, 1), onOne<expm>, {4, '2'},
      u"expm(A) the matrix exponential e^A of the square matrix A"},

@@ -88,22 +88,18 @@ void padeParts(const Dense& a, const Approximant& p, Dense& u, Dense& v) {
     Dense odd(n, n), even(n, n);
     if (p.degree == 13) {
         const Dense a4 = product(a2, a2), a6 = product(a4, a2);
-        Dense high(n, n);
-        addScaled(high, b[13], a6);
-        addScaled(high, b[11], a4);
-        addScaled(high, b[9], a2);
-        odd = product(a6, high);
-        addScaled(odd, b[7], a6);
-        addScaled(odd, b[5], a4);
-        addScaled(odd, b[3], a2);
-        Dense highEven(n, n);
-        addScaled(highEven, b[12], a6);
-        addScaled(highEven, b[10], a4);
-        addScaled(highEven, b[8], a2);
-        even = product(a6, highEven);
-        addScaled(even, b[6], a6);
-        addScaled(even, b[4], a4);
-        addScaled(even, b[2], a2);
+        // c6 a6 + c4 a4 + c2 a2
+        auto terms = [&](double c6, double c4, double c2) {
+            Dense sum(n, n);
+            addScaled(sum, c6, a6);
+            addScaled(sum, c4, a4);
+            addScaled(sum, c2, a2);
+            return sum;
+        };
+        odd = product(a6, terms(b[13], b[11], b[9]));
+        addScaled(odd, 1.0, terms(b[7], b[5], b[3]));
+        even = product(a6, terms(b[12], b[10], b[8]));
+        addScaled(even, 1.0, terms(b[6], b[4], b[2]));
     } else {
         // The powers a^2, a^4, ... term by term; the identity's terms below.
         Dense power = a2;

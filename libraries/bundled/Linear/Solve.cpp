@@ -2,28 +2,38 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 #include "Lapack.h"
 
 namespace linear {
 
-uint16_t solve(const Dense& a, const Dense& b, Dense& x) {
-    if (b.rows != a.rows) return RowsDiffer;
-    if (!a.square()) return leastSquares(a, b, x);
-    const int n = a.rows;
-    Dense lu = a;
+namespace {
+
+double magnitude(Complex z) { return std::max(std::fabs(z.real()), std::fabs(z.imag())); }
+
+}  // namespace
+
+uint16_t solve(Dense transposed, const Dense& b, Dense& x) {
+    if (b.rows != transposed.cols) return RowsDiffer;
+    if (!transposed.square()) return leastSquares(linear::transpose(transposed), b, x);
+    const int n = transposed.rows;
+    // The matrix library's test of a singular matrix: |u_kk| at or below
+    // n * eps * (largest element of row k of A, i.e. column k of A^T),
+    // magnitudes as max(|re|,|im|). Scaling that column scales u_kk alike and
+    // changes no pivoting, so it is the pivot of the row-equilibrated matrix:
+    // zero within rounding whatever the rows' scales. (A condition estimate,
+    // zgecon, would cost a sixth of the factorization.)
+    std::vector<double> rowSize(n, 0.0);
+    for (int k = 0; k < n; ++k)
+        for (int i = 0; i < n; ++i) rowSize[size_t(k)] = std::max(rowSize[size_t(k)], magnitude(transposed(i, k)));
     std::vector<lapack_int> pivots(n);
-    std::vector<double> rwork(2 * n);
-    const double norm = LAPACKE_zlange_work(LAPACK_COL_MAJOR, '1', n, n, lu.data(), n, rwork.data());
-    lapack_int info = LAPACKE_zgetrf_work(LAPACK_COL_MAJOR, n, n, lu.data(), n, pivots.data());
+    lapack_int info = LAPACKE_zgetrf_work(LAPACK_COL_MAJOR, n, n, transposed.data(), n, pivots.data());
     if (info) return checked(info, Singular);
-    double rcond = 0;
-    std::vector<Complex> cwork(2 * n);
-    info = LAPACKE_zgecon_work(LAPACK_COL_MAJOR, '1', n, lu.data(), n, norm, &rcond, cwork.data(), rwork.data());
-    if (info) return checked(info, Singular);
-    if (!(rcond >= DBL_EPSILON)) return Singular;
+    for (int k = 0; k < n; ++k)
+        if (!(magnitude(transposed(k, k)) > n * DBL_EPSILON * rowSize[size_t(k)])) return Singular;
     x = b;
-    info = LAPACKE_zgetrs_work(LAPACK_COL_MAJOR, 'N', n, x.cols, lu.data(), n, pivots.data(), x.data(), n);
+    info = LAPACKE_zgetrs_work(LAPACK_COL_MAJOR, 'T', n, x.cols, transposed.data(), n, pivots.data(), x.data(), n);
     return checked(info, Singular);
 }
 
