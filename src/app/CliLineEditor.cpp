@@ -2,11 +2,27 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 
 #include <histedit.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "CliSignals.h"
 
 namespace {
+
+// The terminal's mode before the editor changed it, for a SIGTERM or SIGHUP
+// that ends the process while a line is edited.
+termios startMode{};
+
+void restoreTerminalAndEnd(int signal) {
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &startMode);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 
 bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -31,6 +47,10 @@ LineEditor::LineEditor(const char* programName, std::string historyFile, Complet
     ::history(history_, &event, H_SETUNIQUE, 1);
     if (!historyFile_.empty()) ::history(history_, &event, H_LOAD, historyFile_.c_str());
 
+    if (::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &startMode) == 0) {
+        handleSignal(SIGTERM, restoreTerminalAndEnd);
+        handleSignal(SIGHUP, restoreTerminalAndEnd);
+    }
     el_ = ::el_init(programName, stdin, stdout, stderr);
     ::el_set(el_, EL_CLIENTDATA, this);
     ::el_set(el_, EL_EDITOR, "emacs");

@@ -2,7 +2,8 @@
 // usual Emacs keys, Up and Down through the history, Tab completing the word
 // before the cursor, Ctrl-C dropping the line being typed, Ctrl-D on an
 // empty line ending the input. Not on a terminal, lines are read as they
-// come, without editing.
+// come, without editing. A SIGTERM or SIGHUP ends the process with the
+// terminal's mode restored.
 #pragma once
 #include <functional>
 #include <optional>

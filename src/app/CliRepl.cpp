@@ -45,7 +45,7 @@ int runRepl(const Arguments& args) {
     CliProgram cli(args);
     ReplSession session{cli, args.eval};
     applyEvalOptions(cli.program, args.eval);
-    catchInterrupts();
+    catchInterrupts(false);
     LineEditor editor("sumora-cli", historyFile(), [&cli](std::string_view before, std::string_view) {
         if (before == ":") return colonCommandNames();
         return completionNames(cli.program);

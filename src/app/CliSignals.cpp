@@ -15,22 +15,22 @@ void onInterrupt(int signal) {
     caught = 1;
 }
 
-void catchSignal(int signal) {
+}  // namespace
+
+void handleSignal(int signal, void (*handler)(int)) {
     struct sigaction action {};
     // A signal ignored on entry (a background job of a shell, nohup) stays ignored.
     if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) return;
     action = {};
-    action.sa_handler = onInterrupt;
+    action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(signal, &action, nullptr);
 }
 
-}  // namespace
-
-void catchInterrupts() {
-    catchSignal(SIGINT);
-    catchSignal(SIGTERM);
+void catchInterrupts(bool terminateToo) {
+    handleSignal(SIGINT, onInterrupt);
+    if (terminateToo) handleSignal(SIGTERM, onInterrupt);
 }
 
 bool interrupted() { return caught != 0; }

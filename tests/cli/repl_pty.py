@@ -70,14 +70,17 @@ class Session:
                 fail("the terminal never left the line editor's mode")
             time.sleep(0.01)
 
-    def finish(self, timeout=10):
+    def finish(self, after, timeout=10):
+        """Waits for the program to end, with exit status 0, `after` a key."""
         end = time.time() + timeout
         while time.time() < end:
             pid, status = os.waitpid(self.pid, os.WNOHANG)
             if pid:
-                return os.waitstatus_to_exitcode(status)
+                if os.waitstatus_to_exitcode(status) != 0:
+                    fail(f"exit status {os.waitstatus_to_exitcode(status)} after {after}")
+                return
             self.read(0.1)
-        fail("did not end")
+        fail(f"did not end after {after}")
 
 
 session = None
@@ -145,9 +148,7 @@ try:
     session.expect(r"^5\.00\n")
     # Ctrl-D on an empty line ends the session.
     session.type("\x04")
-    status = session.finish()
-    if status != 0:
-        fail(f"exit status {status} after Ctrl-D")
+    session.finish("Ctrl-D")
 
     # The history outlives the session: Up in a new one shows the last line.
     session = Session(tmp, env, "repl")
@@ -155,9 +156,7 @@ try:
     session.type("\x1b[A")
     session.expect(r"2\+3")
     session.type("\x15:quit\r")
-    status = session.finish()
-    if status != 0:
-        fail(f"exit status {status} after :quit")
+    session.finish(":quit")
     if not os.path.exists(os.path.join(tmp, "state", "sumora", "history")):
         fail("no history file in XDG_STATE_HOME")
     print("ok")

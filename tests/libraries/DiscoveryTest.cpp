@@ -34,6 +34,18 @@ TEST_F(LibraryTest, LoadsTheBundledLibrariesInNameOrder) {
     EXPECT_EQ(libraries.indexOf(u"scientific"), -1);
 }
 
+// Completion lists what a Library claims; one without GetClaimedName lists nothing.
+TEST_F(LibraryTest, ListsTheNamesABundledLibraryClaims) {
+    install("Scientific.dll");
+    install("Example.dll");
+    ASSERT_EQ(load(), 2);
+    EXPECT_THAT(libraries.claimedNames(0), ::testing::IsEmpty());
+    const std::vector<std::u16string> listed = libraries.claimedNames(1);
+    EXPECT_THAT(listed, ::testing::IsSupersetOf({u"sin", u"cosh", u"sqrt"}));
+    for (const std::u16string& name : listed) EXPECT_NE(codeOf(toUtf8(name)), 0u) << toUtf8(name);
+    EXPECT_THAT(libraries.claimedNames(2), ::testing::IsEmpty());
+}
+
 TEST_F(LibraryTest, FindsLibrariesBesideTheProgramAtFirstStart) {
     install("Scientific.dll", "", bundledFolder());
     EXPECT_EQ(load(), 1);
