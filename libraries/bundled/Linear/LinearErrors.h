@@ -38,7 +38,7 @@ inline constexpr bundled::StringEntry ErrorMessages[] = {
     {NeedsVector, u"Needs a row or column of coefficients"},
     {NotFinite, u"Needs finite values"},
     {ConstantPolynomial, u"Polynomial has no roots (degree 0)"},
-    {NoNullSpace, u"Null space holds only zero"},
+    {NoNullSpace, u"No null space: columns independent"},
     {TooLarge, u"Result too large"},
     {WrongArgumentCount, u"norm takes 1 or 2 arguments"},
 };
