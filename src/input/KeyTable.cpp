@@ -27,7 +27,7 @@ constexpr KeyRow Rows[] = {
     {K::Right, u"Right", 0, {u"\u2192", u"Lib-"}, SF::None, nullptr, false, {u"Right"},
      u"highlights the token after; after Shift, the previous quick-select Library"},
     {K::Action, u"Action", 13, {u"EXE", u"EXE"}, SF::None, nullptr, false, {u"Return", u"Enter"},
-     u"EXE: evaluates the block"},
+     u"EXE: evaluates the block; in RPN entry pushes the entry"},
     {K::Back, u"Back", 0, {u"Back", u"Back"}, SF::None, nullptr, false, {u"Backspace", u"Esc"},
      u"deletes the highlighted token; after Shift, back to level 0"},
     {K::VolumeUp, u"Vol Up", 0, {u"Help", u"Help"}, SF::None, nullptr, false, {u"F6", u"PgUp"},

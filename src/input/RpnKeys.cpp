@@ -25,18 +25,12 @@ const RpnKeyRow* rpnKey(HandheldKey key) {
 }
 
 bool typedAsOperator(Interpreter& in, char16_t ch, std::u16string_view entry, int caret, int stackBlocks) {
-    switch (ch) {
-    case u'*':
-    case u'/': return true;
-    case u'^': return lookupChar(in, ch) != 0;
-    case u'+':
-    case u'-': {
-        if (entry.empty()) return stackBlocks >= 2;
-        const size_t at = size_t(caret);
-        const bool afterExponent = at >= 2 && at <= entry.size() && entry[at - 1] == u'E' &&
-                                   (isDigit(entry[at - 2]) || entry[at - 2] == u'.');
-        return !afterExponent;
-    }
-    default: return false;
-    }
+    if (ch != u'+' && ch != u'-' && ch != u'*' && ch != u'/' && ch != u'^') return false;
+    if (ch == u'^' && lookupChar(in, ch) == 0) return false;
+    // Nothing to join with: the character is typed (-3 starts a number).
+    if (stackBlocks < (entry.empty() ? 2 : 1)) return false;
+    const size_t at = size_t(caret);
+    const bool afterExponent = at >= 2 && at <= entry.size() && entry[at - 1] == u'E' &&
+                               (isDigit(entry[at - 2]) || entry[at - 2] == u'.');
+    return !((ch == u'+' || ch == u'-') && afterExponent);
 }

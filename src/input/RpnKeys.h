@@ -27,10 +27,11 @@ std::span<const RpnKeyRow> rpnKeyTable();
 const RpnKeyRow* rpnKey(HandheldKey key);
 
 // Whether a character typed on the PC in RPN entry is an operator key:
-// "+ - * /" always, "^" when a Library claims it -- except that "+" or "-"
-// stays a character right after an exponent's "E" (1E-3) or in an empty
-// entry with fewer than two stack blocks to combine (-3 starts a number).
-// `caret` is where it would be typed in `entry`.
+// "+ - * /", and "^" when a Library claims it -- unless there is nothing to
+// join (no T, or with an empty entry no S: -3 starts a number), and a "+"
+// or "-" right after an exponent's "E" (1E-3) stays a character too.
+// `caret` is where it would be typed in `entry`; `stackBlocks` the blocks
+// above the entry.
 bool typedAsOperator(Interpreter& in, char16_t ch, std::u16string_view entry, int caret, int stackBlocks);
 // A typed character that opens a string or index literal, during which RPN
 // entry rests: '"' and '['.

@@ -211,6 +211,8 @@ TEST_F(RpnEntry, PcOperatorKeysAndTheirExceptions) {
         {u"2X3X+", {"2+3", "-", "entry "}},
         {u"2X3X4/-", {"2-3/4", "-", "entry "}},
         {u"-3", {"-", "entry -3"}},                      // an empty entry, nothing to combine
+        {u"x+y", {"-", "entry x+y"}},                    // no stack: typed as in algebraic entry
+        {u"x/y", {"-", "entry x/y"}},
         {u"2X-3", {"2", "-", "entry -3"}},              // one stack block: nothing to combine
         {u"1#9-3X", {"1E-3", "-", "entry "}},            // after the exponent's E
         {u"2X3/", {"2/3", "-", "entry "}},
