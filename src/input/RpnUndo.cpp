@@ -6,8 +6,6 @@
 
 namespace {
 
-void showInEntry(ListContext& cx, const std::u16string& text) { cx.editLine.setText(text); }
-
 // Kind 1: the pushed block goes and the one before it is the entry again.
 void unpush(ListContext& cx) {
     BlockList& list = cx.list;
@@ -20,7 +18,7 @@ void unpush(ListContext& cx) {
     before.state = 0;
     releaseText(before);
     if (list.activeIndex <= list.firstVisible) list.firstVisible = int16_t(std::max(0, list.activeIndex - 1));
-    if (list.activeIndex == list.count() - 1) showInEntry(cx, cx.undo.text);
+    if (list.activeIndex == list.count() - 1) cx.editLine.setText(cx.undo.text);
 }
 
 // Kind 2: the merged block is split back into S and T above a fresh entry.
@@ -42,20 +40,17 @@ void unconsume(ListContext& cx) {
     if (t < 0) return;
     setAndEvaluate(cx, t, cx.undo.text2);
     if (list.activeIndex == t + 1)
-        showInEntry(cx, cx.undo.text);
+        cx.editLine.setText(cx.undo.text);
     else
         setAndEvaluate(cx, t + 1, cx.undo.text);
 }
 
+// A negative kind: block i had its text replaced. Its answer follows the
+// text given back, also on the active block (which the entry line shows).
 void unreplace(ListContext& cx, int i) {
-    Block* b = cx.list.at(i);
-    if (!b) return;
-    if (i == cx.list.activeIndex) {
-        setBlockText(cx.interp, *b, cx.undo.text);
-        showInEntry(cx, cx.undo.text);
-    } else {
-        setAndEvaluate(cx, i, cx.undo.text);
-    }
+    if (!cx.list.at(i)) return;
+    setAndEvaluate(cx, i, cx.undo.text);
+    if (i == cx.list.activeIndex) cx.editLine.setText(cx.undo.text);
 }
 
 }  // namespace

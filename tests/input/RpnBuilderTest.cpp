@@ -162,6 +162,15 @@ TEST_F(RpnEntry, UndoAfterEachKind) {
     }
 }
 
+TEST_F(RpnEntry, UndoOfAnAlgebraicEditGivesTheBlockItsText) {
+    program.toggleRpnMode();
+    press(u"1X2XUU5X");  // block 0 edited to 5
+    EXPECT_EQ(program.undoRecord().kind, -1);
+    undo();
+    EXPECT_EQ(state(), (Texts{"1", "2", "-", "entry 1"}));
+    EXPECT_EQ(answerAt(0), 1.0);
+}
+
 TEST_F(RpnEntry, ExeDuplicatesTAndChangeSignEditsTheNumber) {
     press(u"2XX");
     EXPECT_EQ(state(), (Texts{"2", "2", "-", "entry "}));
