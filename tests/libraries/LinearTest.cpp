@@ -331,6 +331,15 @@ TEST_F(LinearTest, EveryKeyTypesSomethingThatEvaluates) {
     EXPECT_EQ(keys, 32);
 }
 
+TEST_F(LinearTest, TheLegendShowsTheThreeLevels) {
+    std::vector<uint32_t> pixels(176 * 111, 0);
+    SumoraPixelBuffer buffer{176, 111, 176, pixels.data()};
+    ASSERT_TRUE(libraries.legend(buffer));
+    const std::set<uint32_t> colours(pixels.begin(), pixels.end());
+    for (uint32_t level : {0x00AC00u, 0x800000u, 0x3366CCu}) EXPECT_TRUE(colours.count(level)) << std::hex << level;
+    EXPECT_FALSE(colours.count(0x0000FFu));  // the program's transparent colour
+}
+
 // Threads of this process, from /proc.
 int threadCount() {
     DIR* d = opendir("/proc/self/task");

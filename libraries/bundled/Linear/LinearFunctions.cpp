@@ -5,7 +5,7 @@
 // calls the routine of its concept's file and writes the result back; it is
 // claimed, dispatched, explained and put on a key by its row of the table
 // below.
-#include <new>
+#include <exception>
 #include <utility>
 
 #include "Dense.h"
