@@ -1,10 +1,11 @@
 // Turns the handheld's keys into edits of the entry line, commits, moves
 // between blocks, shift levels, help mode, quick-select cycling and the
-// Library keys. Times are the caller's millisecond ticks (no clock inside,
+// Library keys; in RPN entry EXE, the operator keys (the PC's too) and the
+// Library keys go to the RPN builder. Times are the caller's millisecond ticks (no clock inside,
 // so a replay on a virtual clock debounces the same on every machine).
 //
 // Uses the host, which must outlive it; owns the hidden help line that keys
-// are replayed into to learn what they type.
+// are replayed into to learn what they type, and the RPN builder.
 #pragma once
 #include <cstdint>
 

@@ -39,6 +39,11 @@ public:
     virtual int activeTop() const = 0;
     // Full screen: the legend shown or hidden, its top at y.
     virtual void placeLegend(bool visible, int y) = 0;
+    // RPN entry in force (RpnFlags.h); a host without it types every key.
+    virtual bool rpnActive() const { return false; }
+    // RPN entry in force or not (nothing while the mode is off); the
+    // legend's overlay follows.
+    virtual void setRpnActive(bool /*active*/) {}
 
     // ---- Parts not built yet: their keys do nothing until they are ----
     virtual bool graphVisible() const { return false; }
@@ -46,9 +51,6 @@ public:
     virtual void graphCommand(int /*id*/) {}
     // The graph recomputes and repaints after a commit while it is shown.
     virtual void graphRecompute() {}
-    // RPN entry (the expression builder) in force.
-    virtual bool rpnActive() const { return false; }
-    virtual void setRpnActive(bool /*active*/) {}
     // Level-1 "8": the Variables/Scripts dialog inserting into `target`.
     virtual void variablesKey(EditLine& /*target*/) {}
 };
