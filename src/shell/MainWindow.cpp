@@ -302,7 +302,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 // ---- Shell ----
 
 void MainWindow::postCommand(int id) {
-    QMetaObject::invokeMethod(this, [this, id] { runCommand(id); }, Qt::QueuedConnection);
+    ++postedCommands_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, id] {
+            --postedCommands_;
+            runCommand(id);
+        },
+        Qt::QueuedConnection);
 }
 
 bool MainWindow::formatDialog() { return runFormatDialog(dialogs_, program_.formats()); }

@@ -52,6 +52,11 @@ public:
     bool answer(UiAnswer answer);
     void tapScreen();
     bool busy() const { return ui_.busy(); }
+    // A posted command, or one held for a run or dialog now over, is still to
+    // run: what a key did is not finished until it has.
+    bool commandsPending() const {
+        return postedCommands_ > 0 || (!heldCommands_.empty() && !busy() && !dialogs_.open());
+    }
 
     // Shell
     void repaintList() override { screenChanged(); }
@@ -101,6 +106,7 @@ private:
     QPushButton* softKeys_[2];
     std::unique_ptr<QTextBrowser> help_;
     std::deque<int> heldCommands_;  // came during a run or a dialog
+    int postedCommands_ = 0;        // posted and not yet run
     bool dirty_ = true;
     bool renderQueued_ = false;
     bool draggingThumb_ = false;

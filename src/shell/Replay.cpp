@@ -38,6 +38,12 @@ void Replay::applyPendingAnswer() {
 
 void Replay::step() {
     if (done_ || waitingForRun_) return;
+    // A command the last token posted runs before the next token, as it
+    // would in the 250 ms between them (a run polls for its tap only).
+    if (!ui_.busy() && window_.commandsPending()) {
+        QTimer::singleShot(0, this, &Replay::step);
+        return;
+    }
     if (next_ >= script_.tokens.size()) {
         if (ui_.busy() && !window_.dialogs().open()) {
             waitingForRun_ = true;

@@ -121,6 +121,32 @@ TEST_F(ReplayTest, ACommandDuringADialogRunsOnceItHasClosed) {
     EXPECT_EQ(state()["fullScreen"], true);
 }
 
+TEST_F(ReplayTest, ACommandAKeyPostsRunsBeforeTheNextTokenAndTheOutputs) {
+    struct Case {
+        const char* keys;
+        bool fullScreen;
+        bool legend;
+    };
+    // Vol Down posts "Full Screen"; the pound key then shows the legend over it.
+    const Case cases[] = {
+        {"<VOLDOWN>", true, false},
+        {"<VOLDOWN><POUND>", true, true},
+        {"<VOLDOWN><VOLDOWN>", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        bool fullScreen = !c.fullScreen, legend = !c.legend;
+        atEnd = [&] {
+            fullScreen = state()["fullScreen"];
+            legend = workbench().screen().legendVisible;
+        };
+        start(c.keys);
+        EXPECT_EQ(fullScreen, c.fullScreen);
+        EXPECT_EQ(legend, c.legend);
+        session.reset();
+    }
+}
+
 TEST_F(ReplayTest, AnOpenDialogLabelsTheSoftKeysAndIsInTheScreenshot) {
     QString left, right;
     QImage shot;
