@@ -100,8 +100,10 @@ try:
     # A workspace function that never returns.
     subprocess.run([CLI, "eval", "--root", tmp, "--save", os.path.join(documents, "Spin.suw")],
                    input=b"WHILE(1)\nx=x+1\nEND\n", stdout=subprocess.DEVNULL, check=True)
-    env = {"PATH": "/usr/bin:/bin", "TERM": "xterm", "HOME": tmp, "LANG": "C.UTF-8",
-           "XDG_STATE_HOME": os.path.join(tmp, "state")}
+    # A clean environment but for the sanitizers' options of a checking build.
+    env = {k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")}
+    env.update({"PATH": "/usr/bin:/bin", "TERM": "xterm", "HOME": tmp, "LANG": "C.UTF-8",
+                "XDG_STATE_HOME": os.path.join(tmp, "state")})
 
     session = Session(tmp, env)
     session.expect("^" + PROMPT)
