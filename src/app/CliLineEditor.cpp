@@ -120,6 +120,7 @@ std::optional<std::string> LineEditor::read(const char* prompt) {
     prompt_ = prompt;
     for (;;) {
         cancelled_ = false;
+        ::el_resize(el_);  // the terminal may have changed size since the last line
         int count = 0;
         const char* line = ::el_gets(el_, &count);
         if (cancelled_) continue;  // an empty line dropped comes with count 0

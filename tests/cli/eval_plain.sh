@@ -42,4 +42,13 @@ out=$(echo '2+3' | "$cli" --root "$tmp" --plain) || fail "pipe: exit status $?"
 # repl from a pipe reads its lines as typed, without editing.
 out=$(printf ':format 0x0502\n1/3\n:deg\nsin(90)\n' | "$cli" repl --root "$tmp" 2>&1) || fail "repl from a pipe"
 case "$out" in *"0.33"*"1.00"*) ;; *) fail "repl from a pipe: [$out]" ;; esac
+# Its commands: the polar form, the list, a save and a load of host files,
+# and an unknown command said on standard error.
+printf 'v=3+4*i\n:polar\nv\n:save %s\n:bogus\n' "$tmp/s.suw" | "$cli" repl --root "$tmp" > "$tmp/out" 2> "$tmp/err" ||
+    fail "repl commands: exit status $?"
+grep -q '^5.0000@0.9273$' "$tmp/out" || fail ":polar: $(cat "$tmp/out")"
+grep -q -F ":bogus" "$tmp/err" || fail ":bogus: $(cat "$tmp/err")"
+out=$(printf ':load %s\nv*2\n:blocks\n' "$tmp/s.suw" | "$cli" repl --root "$tmp" 2>&1) || fail ":load: exit status $?"
+# The file brings its polar format along.
+case "$out" in *"10.000@0.9273"*"v=3+4*i"*"v*2"*) ;; *) fail ":load and :blocks: [$out]" ;; esac
 echo ok
