@@ -265,7 +265,10 @@ void MainWindow::softKeyClicked(int index) {
     if (busy()) return;
     // The graph window is not shown yet, so the left key opens the block popup.
     std::unique_ptr<QMenu> menu = buildMenu(index == 0 ? blockPopup() : workspaceMenu(program_.libraryNames()), this);
-    if (std::optional<int> id = popUpAbove(*menu, *softKeys_[index])) runCommand(*id);
+    // The block popup rises centred over the screen, the Workspace menu from its key.
+    std::optional<int> centre;
+    if (index == 0) centre = screen_->mapToGlobal(screen_->widgetPoint(screen::Width / 2, 0)).x();
+    if (std::optional<int> id = popUpAbove(*menu, *softKeys_[index], centre)) runCommand(*id);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

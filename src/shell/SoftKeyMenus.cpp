@@ -27,9 +27,11 @@ std::unique_ptr<QMenu> buildMenu(const MenuEntry& menu, QWidget* parent) {
     return q;
 }
 
-std::optional<int> popUpAbove(QMenu& menu, const QWidget& button) {
-    const QPoint corner = button.mapToGlobal(QPoint(0, 0));
-    const QAction* chosen = menu.exec(corner - QPoint(0, menu.sizeHint().height()));
+std::optional<int> popUpAbove(QMenu& menu, const QWidget& button, std::optional<int> centreX) {
+    const QSize size = menu.sizeHint();
+    QPoint corner = button.mapToGlobal(QPoint(0, 0)) - QPoint(0, size.height());
+    if (centreX) corner.setX(*centreX - size.width() / 2);
+    const QAction* chosen = menu.exec(corner);
     if (!chosen || !chosen->data().isValid()) return std::nullopt;
     return chosen->data().toInt();
 }

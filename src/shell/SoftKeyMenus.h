@@ -11,5 +11,6 @@
 std::unique_ptr<QMenu> buildMenu(const MenuEntry& menu, QWidget* parent = nullptr);
 
 // Opens `menu` just above `button` (as the soft key's menu rises from the
-// bar) and returns the command chosen, nullopt when none was.
-std::optional<int> popUpAbove(QMenu& menu, const QWidget& button);
+// bar), at the button's left edge or, given `centreX` (global), centred on
+// it, and returns the command chosen, nullopt when none was.
+std::optional<int> popUpAbove(QMenu& menu, const QWidget& button, std::optional<int> centreX = std::nullopt);

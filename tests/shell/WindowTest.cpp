@@ -146,6 +146,23 @@ TEST_F(WindowTest, AChoiceFromTheWorkspaceSoftKeysMenuRunsItsCommand) {
     EXPECT_EQ(state()["fullScreen"], true);
 }
 
+TEST_F(WindowTest, TheBlockPopupOpensCentredOverTheScreen) {
+    start();
+    QRect popup;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            popup = menu->geometry();
+            menu->close();
+        }
+    });
+    QTest::mouseClick(&window().softKey(0), Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(popup.isEmpty());
+    const ScreenWidget& screen = window().screenWidget();
+    const int centre = screen.mapToGlobal(screen.widgetPoint(screen::Width / 2, 0)).x();
+    EXPECT_NEAR(popup.center().x(), centre, 1);
+}
+
 TEST_F(WindowTest, SoftKeysAreLabelledAsTheMenuTableSays) {
     start();
     EXPECT_EQ(window().softKey(0).text().toStdU16String(), EqnsSoftKeyLabel);
