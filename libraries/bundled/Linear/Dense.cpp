@@ -5,10 +5,37 @@
 #include <cfloat>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
 
 #include "LinearErrors.h"
 
 namespace linear {
+
+Elements::Elements(size_t n, bool zeroed) : n_(n) {
+    const size_t count = n ? n : 1;
+    p_ = static_cast<Complex*>(zeroed ? std::calloc(count, sizeof(Complex)) : std::malloc(count * sizeof(Complex)));
+    if (!p_) throw std::bad_alloc();
+}
+
+Elements::Elements(const Elements& other) : Elements(other.n_, false) {
+    if (n_) std::memcpy(p_, other.p_, n_ * sizeof(Complex));
+}
+
+Elements::Elements(Elements&& other) noexcept : p_(other.p_), n_(other.n_) {
+    other.p_ = nullptr;
+    other.n_ = 0;
+}
+
+Elements& Elements::operator=(Elements other) noexcept {
+    std::swap(p_, other.p_);
+    std::swap(n_, other.n_);
+    return *this;
+}
+
+Elements::~Elements() { std::free(p_); }
 
 namespace {
 
@@ -23,6 +50,10 @@ bool finite(const Dense& d) {
     return true;
 }
 
+// 0 times every part: NaN when any part is infinite or NaN. Summed in the
+// copying loop, where a separate check would read the matrix again.
+inline double poison(double re, double im) { return re * 0.0 + im * 0.0; }
+
 // Tiles small enough for both sides of the transposing copy to stay in cache.
 constexpr int Tile = 32;
 
@@ -31,21 +62,29 @@ constexpr int Tile = 32;
 uint16_t readDense(const Matrix& m, Dense& out) {
     if (!numeric(m)) return NeedsNumber;
     const int rows = m.rows, cols = m.cols;
-    out = Dense(rows, cols);
+    out = Dense(rows, cols, false);
+    double bad = 0.0;
     for (int i0 = 0; i0 < rows; i0 += Tile)
         for (int j0 = 0; j0 < cols; j0 += Tile)
             for (int i = i0; i < std::min(rows, i0 + Tile); ++i) {
                 const size_t row = size_t(i) * cols;
-                for (int j = j0; j < std::min(cols, j0 + Tile); ++j) out(i, j) = Complex(m.re[row + j], m.im[row + j]);
+                for (int j = j0; j < std::min(cols, j0 + Tile); ++j) {
+                    out(i, j) = Complex(m.re[row + j], m.im[row + j]);
+                    bad += poison(m.re[row + j], m.im[row + j]);
+                }
             }
-    return finite(out) ? 0 : NotFinite;
+    return bad == 0.0 ? 0 : NotFinite;
 }
 
 uint16_t readTransposed(const Matrix& m, Dense& out) {
     if (!numeric(m)) return NeedsNumber;
-    out = Dense(m.cols, m.rows);
-    for (size_t k = 0; k < out.size(); ++k) out.a[k] = Complex(m.re[k], m.im[k]);
-    return finite(out) ? 0 : NotFinite;
+    out = Dense(m.cols, m.rows, false);
+    double bad = 0.0;
+    for (size_t k = 0; k < out.size(); ++k) {
+        out.a[k] = Complex(m.re[k], m.im[k]);
+        bad += poison(m.re[k], m.im[k]);
+    }
+    return bad == 0.0 ? 0 : NotFinite;
 }
 
 bool fits(size_t rows, size_t cols) {

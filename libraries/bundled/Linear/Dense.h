@@ -6,7 +6,6 @@
 #include <complex>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "sumora_library.h"
 
@@ -14,13 +13,42 @@ namespace linear {
 
 using Complex = std::complex<double>;
 
+// The elements of a Dense: zeroed (calloc, which has fresh pages zeroed by
+// the system rather than written) or, for a buffer about to be overwritten
+// whole, not initialised at all. A std::vector would write every element
+// first, a tenth of the time of an 800 x 800 solve. Throws std::bad_alloc.
+class Elements {
+public:
+    Elements() = default;
+    Elements(size_t n, bool zeroed);
+    Elements(const Elements& other);
+    Elements(Elements&& other) noexcept;
+    Elements& operator=(Elements other) noexcept;
+    ~Elements();
+
+    size_t size() const { return n_; }
+    Complex* data() { return p_; }
+    const Complex* data() const { return p_; }
+    Complex* begin() { return p_; }
+    Complex* end() { return p_ + n_; }
+    const Complex* begin() const { return p_; }
+    const Complex* end() const { return p_ + n_; }
+    Complex& operator[](size_t k) { return p_[k]; }
+    Complex operator[](size_t k) const { return p_[k]; }
+
+private:
+    Complex* p_ = nullptr;
+    size_t n_ = 0;
+};
+
 struct Dense {
     int rows = 0;
     int cols = 0;
-    std::vector<Complex> a;  // a[i + j * rows] is row i, column j
+    Elements a;  // a[i + j * rows] is row i, column j
 
     Dense() = default;
-    Dense(int r, int c) : rows(r), cols(c), a(size_t(r) * size_t(c)) {}
+    // Zeroed; with `zeroed` false the caller writes every element.
+    Dense(int r, int c, bool zeroed = true) : rows(r), cols(c), a(size_t(r) * size_t(c), zeroed) {}
     Complex& operator()(int i, int j) { return a[size_t(i) + size_t(j) * size_t(rows)]; }
     Complex operator()(int i, int j) const { return a[size_t(i) + size_t(j) * size_t(rows)]; }
     Complex* data() { return a.data(); }

@@ -8,6 +8,8 @@
 #include <exception>
 #include <utility>
 
+#include <vector>
+
 #include "Dense.h"
 #include "Eigenvalues.h"
 #include "Factorizations.h"

@@ -1,6 +1,7 @@
 #include "MatrixFunctions.h"
 
 #include <cmath>
+#include <vector>
 
 #include "Lapack.h"
 #include "Singular.h"

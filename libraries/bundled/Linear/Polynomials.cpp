@@ -7,7 +7,8 @@ namespace linear {
 
 uint16_t coefficients(const Dense& p, std::vector<Complex>& out) {
     if (!p.vector()) return NeedsVector;
-    out = p.a;  // a row or a column alike: column-major order is the order of the coefficients
+    // A row or a column alike: its column-major order is the order of the coefficients.
+    out.assign(p.a.begin(), p.a.end());
     return 0;
 }
 
