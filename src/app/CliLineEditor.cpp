@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <histedit.h>
 #include <termios.h>
 #include <unistd.h>
@@ -45,7 +46,12 @@ LineEditor::LineEditor(const char* programName, std::string historyFile, Complet
     HistEvent event;
     ::history(history_, &event, H_SETSIZE, 1000);
     ::history(history_, &event, H_SETUNIQUE, 1);
-    if (!historyFile_.empty()) ::history(history_, &event, H_LOAD, historyFile_.c_str());
+    if (!historyFile_.empty()) {
+        ::history(history_, &event, H_LOAD, historyFile_.c_str());
+        // Written whole once, at most the last 1000 lines; each new line is
+        // then appended, which costs far less than writing it all again.
+        ::history(history_, &event, H_SAVE, historyFile_.c_str());
+    }
 
     if (::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &startMode) == 0) {
         handleSignal(SIGTERM, restoreTerminalAndEnd);
@@ -134,6 +140,28 @@ std::optional<std::string> LineEditor::read(const char* prompt) {
 void LineEditor::remember(const std::string& line) {
     if (line.empty()) return;
     HistEvent event;
+    if (::history(history_, &event, H_FIRST) == 0 && line == event.str) return;
     ::history(history_, &event, H_ENTER, line.c_str());
-    if (!historyFile_.empty()) ::history(history_, &event, H_SAVE, historyFile_.c_str());
+    if (!historyFile_.empty()) appendToFile(line);
+}
+
+void LineEditor::appendToFile(const std::string& line) {
+    // libedit's history file: a header line, then one line per entry in which
+    // every byte that is not plainly printable (spaces and backslashes too)
+    // is written as a backslash and three octal digits, as it reads them.
+    std::string encoded;
+    for (const unsigned char c : line) {
+        if (c > ' ' && c < 0x7F && c != '\\') {
+            encoded += char(c);
+        } else {
+            char octal[5];
+            std::snprintf(octal, sizeof octal, "\\%03o", c);
+            encoded += octal;
+        }
+    }
+    encoded += '\n';
+    const int fd = ::open(historyFile_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return;
+    [[maybe_unused]] const ssize_t written = ::write(fd, encoded.data(), encoded.size());
+    ::close(fd);
 }

@@ -21,9 +21,10 @@ public:
     // repeats allowed.
     using Completer = std::function<std::vector<std::string>(std::string_view line, std::string_view word)>;
 
-    // `historyFile` (may be empty: no history kept) is read now and written
-    // after each line remembered; a missing or unreadable file starts an
-    // empty history, a failed write is ignored.
+    // `historyFile` (may be empty: no history kept) is read now, written
+    // back with at most its last 1000 lines, and each line remembered is
+    // appended to it; a missing or unreadable file starts an empty history,
+    // a failed write is ignored.
     LineEditor(const char* programName, std::string historyFile, Completer complete);
     ~LineEditor();
     LineEditor(const LineEditor&) = delete;
@@ -38,6 +39,7 @@ private:
     static unsigned char completeKey(editline* el, int);
     static unsigned char cancelKey(editline* el, int);
     static const char* promptOf(editline* el);
+    void appendToFile(const std::string& line);
 
     editline* el_ = nullptr;
     history* history_ = nullptr;
