@@ -1,6 +1,7 @@
 #include "Dense.h"
 
 #include <cblas.h>
+#include <sys/mman.h>
 
 #include <cfloat>
 #include <algorithm>
@@ -14,9 +15,31 @@
 
 namespace linear {
 
+namespace {
+
+// A large buffer on huge pages: an 800 x 800 matrix on 4 KiB pages costs
+// thousands of TLB misses during a factorization (about 8% of its time).
+Complex* hugeBuffer(size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+    constexpr size_t Huge = size_t(2) << 20;
+    if (bytes < 2 * Huge) return nullptr;
+    bytes = (bytes + Huge - 1) / Huge * Huge;
+    void* p = std::aligned_alloc(Huge, bytes);
+    if (p) madvise(p, bytes, MADV_HUGEPAGE);
+    return static_cast<Complex*>(p);
+#else
+    (void)bytes;
+    return nullptr;
+#endif
+}
+
+}  // namespace
+
 Elements::Elements(size_t n, bool zeroed) : n_(n) {
-    const size_t count = n ? n : 1;
-    p_ = static_cast<Complex*>(zeroed ? std::calloc(count, sizeof(Complex)) : std::malloc(count * sizeof(Complex)));
+    const size_t bytes = (n ? n : 1) * sizeof(Complex);
+    p_ = hugeBuffer(bytes);
+    if (p_ && zeroed) std::memset(static_cast<void*>(p_), 0, bytes);
+    if (!p_) p_ = static_cast<Complex*>(zeroed ? std::calloc(1, bytes) : std::malloc(bytes));
     if (!p_) throw std::bad_alloc();
 }
 

@@ -13,10 +13,10 @@ namespace linear {
 
 using Complex = std::complex<double>;
 
-// The elements of a Dense: zeroed (calloc, which has fresh pages zeroed by
-// the system rather than written) or, for a buffer about to be overwritten
-// whole, not initialised at all. A std::vector would write every element
-// first, a tenth of the time of an 800 x 800 solve. Throws std::bad_alloc.
+// The elements of a Dense: zeroed, or, for a buffer about to be overwritten
+// whole, not initialised at all (a std::vector would write every element
+// first, a tenth of the time of an 800 x 800 solve). Buffers of 4 MiB and
+// more lie on huge pages. Throws std::bad_alloc.
 class Elements {
 public:
     Elements() = default;
