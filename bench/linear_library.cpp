@@ -17,7 +17,7 @@
 
 namespace {
 
-using bench::randomMatrix;
+using bench::hashedMatrix;
 
 // Linear.dll beside this program.
 struct Library {
@@ -70,23 +70,26 @@ void callRepeatedly(benchmark::State& state, const char16_t* name, std::initiali
     }
 }
 
+// The operands are hashedMatrix's, which bench/matrix_peers.py rebuilds
+// element for element.
 void BM_LinearEig(benchmark::State& state) {
-    Matrix* a = randomMatrix(int(state.range(0)), 1.0, 46);
+    const int n = int(state.range(0));
+    Matrix* a = hashedMatrix(n, n, 1);
     callRepeatedly(state, u"eig", {a});
     delMatrix(a);
 }
 
 void BM_LinearSvd(benchmark::State& state) {
-    Matrix* a = randomMatrix(int(state.range(0)), 1.0, 47);
+    const int n = int(state.range(0));
+    Matrix* a = hashedMatrix(n, n, 2);
     callRepeatedly(state, u"svd", {a});
     delMatrix(a);
 }
 
 void BM_LinearSolve(benchmark::State& state) {
     const int n = int(state.range(0));
-    Matrix* a = randomMatrix(n, 1.0, 48);
-    Matrix* b = randomMatrix(n, 1.0, 49);
-    resizeMatrix(b, uint16_t(n), 1);  // the first column's worth of random values
+    Matrix* a = hashedMatrix(n, n, 3);
+    Matrix* b = hashedMatrix(n, 1, 4);
     callRepeatedly(state, u"solve", {a, b});
     delMatrix(b);
     delMatrix(a);

@@ -27,8 +27,9 @@ CASES = [("inverse", "bench_matrix_decomposition", "BM_Inverse", "inv", n) for n
         [("solve", "bench_linear_library", "BM_LinearSolve", "solve", n) for n in (200, 800)]
 
 # Runs in NUMPY_PYTHON: matrices like the benchmark programs' (uniform complex
-# entries in [-1,1]+[-1,1]i; the determinant's scaled by 1.5/sqrt(n); solve's
-# right side one column); for
+# entries in [-1,1]+[-1,1]i; the determinant's scaled by 1.5/sqrt(n); for the
+# Linear Library's cases the very elements of bench::hashedMatrix, seed 1 eig,
+# 2 svd, 3 and 4 solve's matrix and right-side column); for
 # each case the seconds per call of one timing of about 0.2 s, as JSON.
 NUMPY_TIMER = r"""
 import json, math, sys, time
@@ -36,14 +37,28 @@ import numpy as np
 rng = np.random.default_rng(42)
 def entries(n, scale):
     return scale * (rng.uniform(-1, 1, (n, n)) + 1j * rng.uniform(-1, 1, (n, n)))
+def hashed(rows, cols, seed):
+    # splitmix64 of seed * 2^32 + counter; wrapping uint64 arithmetic.
+    with np.errstate(over="ignore"):
+        k = np.arange(2 * rows * cols, dtype=np.uint64) + np.uint64(seed << 32)
+        z = k + np.uint64(0x9E3779B97F4A7C15)
+        z = (z ^ (z >> np.uint64(30))) * np.uint64(0xBF58476D1CE4E5B9)
+        z = (z ^ (z >> np.uint64(27))) * np.uint64(0x94D049BB133111EB)
+        z = z ^ (z >> np.uint64(31))
+    u = (z >> np.uint64(11)).astype(np.float64) * 2.0 ** -52 - 1.0
+    return (u[0::2] + 1j * u[1::2]).reshape(rows, cols)
+LINEAR = {"eigvals": lambda n: (hashed(n, n, 1), None), "svdvals": lambda n: (hashed(n, n, 2), None),
+          "solve": lambda n: (hashed(n, n, 3), hashed(n, 1, 4))}
 out = {}
 for key, op, n in json.loads(sys.argv[1]):
-    a = entries(n, 1.5 / math.sqrt(n) if op == "det" else 1.0)
-    b = entries(n, 1.0)
-    column = b[:, :1].copy()
+    if op in LINEAR:
+        a, b = LINEAR[op](n)
+    else:
+        a = entries(n, 1.5 / math.sqrt(n) if op == "det" else 1.0)
+        b = entries(n, 1.0)
     call = {"inv": lambda: np.linalg.inv(a), "det": lambda: np.linalg.det(a), "matmul": lambda: a @ b,
             "eigvals": lambda: np.linalg.eigvals(a), "svdvals": lambda: np.linalg.svd(a, compute_uv=False),
-            "solve": lambda: np.linalg.solve(a, column)}[op]
+            "solve": lambda: np.linalg.solve(a, b)}[op]
     call()
     t = time.process_time()
     call()
