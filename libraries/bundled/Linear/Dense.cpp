@@ -35,8 +35,12 @@ Complex* hugeBuffer(size_t bytes) {
 
 }  // namespace
 
+// OpenBLAS's vector kernels load a few elements past the end of an odd
+// length (harmless, but memory checkers report it): room for them.
+constexpr size_t Slack = 4;
+
 Elements::Elements(size_t n, bool zeroed) : n_(n) {
-    const size_t bytes = (n ? n : 1) * sizeof(Complex);
+    const size_t bytes = (n + Slack) * sizeof(Complex);
     p_ = hugeBuffer(bytes);
     if (p_ && zeroed) std::memset(static_cast<void*>(p_), 0, bytes);
     if (!p_) p_ = static_cast<Complex*>(zeroed ? std::calloc(1, bytes) : std::malloc(bytes));
