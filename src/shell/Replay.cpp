@@ -2,7 +2,9 @@
 
 #include <QTimer>
 #include <cstdio>
+#include <span>
 
+#include "platform/Text.h"
 #include "shell/StateJson.h"
 
 Replay::Replay(ReplayScript script, ReplayOutputs outputs, MainWindow& window, WindowUi& ui, uint32_t& clock)
@@ -32,6 +34,14 @@ void Replay::windowClosed() {
 }
 
 void Replay::applyPendingAnswer() {
+    if (quitting_) {
+        for (const auto& box : std::span(ui_.shown()).subspan(shownBeforeQuit_))
+            std::fprintf(stderr, "sumora: %s: %s\n", toUtf8(box.caption).c_str(), toUtf8(box.text).c_str());
+        shownBeforeQuit_ = ui_.shown().size();
+        for (UiAnswer a : {UiAnswer::Ok, UiAnswer::No, UiAnswer::Cancel})
+            if (window_.answer(a)) return;
+        return;
+    }
     // At once, before any later token: the dialog then never runs its loop.
     if (pendingAnswer_ && window_.answer(*pendingAnswer_)) pendingAnswer_.reset();
 }
@@ -90,5 +100,9 @@ void Replay::finish() {
         wroteOutputs_ = false;
     }
     if (finished) finished();
-    if (outputs_.quit) window_.closeWindow();
+    if (outputs_.quit) {
+        quitting_ = true;
+        shownBeforeQuit_ = ui_.shown().size();
+        window_.closeWindow();
+    }
 }

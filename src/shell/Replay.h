@@ -54,6 +54,11 @@ private:
     size_t next_ = 0;
     bool waitingForRun_ = false;
     std::optional<UiAnswer> pendingAnswer_;
+    // After the outputs of a replay that quits: a box the exit shows (a
+    // failed save) is answered at once and told on stderr, since nobody is
+    // there to answer it.
+    bool quitting_ = false;
+    size_t shownBeforeQuit_ = 0;
     bool done_ = false;
     bool wroteOutputs_ = true;
 };

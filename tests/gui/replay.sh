@@ -31,6 +31,14 @@ rm -f "$tmp/state.json"
     fail "Exit in the keys: exit status $?: $(cat "$tmp/err")"
 grep -q '"text": "4"' "$tmp/state.json" || fail "Exit in the keys: no state: $(cat "$tmp/state.json")"
 
+# An exit save that fails ends the quitting replay all the same, the error
+# box answered and told on stderr (nobody is there to answer it).
+bad="$tmp/bad"
+mkdir -p "$bad/Program Files/Sumora/default.suw"
+timeout 20 "$gui" --root "$bad" --replay '1<EXE>' --quit 2> "$tmp/err" ||
+    fail "failed exit save: exit status $?: $(cat "$tmp/err")"
+grep -q "Can't save workspace" "$tmp/err" || fail "failed exit save not told: $(cat "$tmp/err")"
+
 # An output that cannot be written is an error.
 "$gui" --root "$tmp" --replay '1' --state "$tmp/no/such/dir/s.json" --quit 2> "$tmp/err"
 [ $? -eq 1 ] || fail "unwritable state: exit status not 1"
