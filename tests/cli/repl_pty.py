@@ -137,6 +137,8 @@ try:
     session.expect(r"sin\(x\) sine of x")
     session.line(":help")
     session.expect(r"101 blocks")
+    # Ctrl-C must reach the line editor, not the help still being printed.
+    session.expect("^" + PROMPT)
     # Ctrl-C while typing drops the line; while a line runs, it stops it and
     # the prompt comes back.
     session.type("12345\x03")
