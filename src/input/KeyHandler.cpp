@@ -233,12 +233,17 @@ void KeyHandler::libraryKey(uint32_t keyCode) {
     if (host_.graphVisible()) host_.graphRecompute();
 }
 
-void KeyHandler::showKeyHelp(uint32_t keyCode) {
-    if (host_.graphVisible()) return;
+std::u16string KeyHandler::typedBy(uint32_t keyCode) {
     helpLine_.setText(u"");
     helping_ = true;
     handleKey(keyCode);
     helping_ = false;
+    return helpLine_.text();
+}
+
+void KeyHandler::showKeyHelp(uint32_t keyCode) {
+    if (host_.graphVisible()) return;
+    typedBy(keyCode);
 
     std::u16string name;
     std::optional<std::u16string> text;

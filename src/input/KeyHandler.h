@@ -42,6 +42,9 @@ public:
     void handleKey(uint32_t keyCode);
     // Help mode: what the key would type, looked up and shown in a box.
     void showKeyHelp(uint32_t keyCode);
+    // What the key would type into an empty line, run as key help runs it:
+    // nothing is committed and the entry line is not touched.
+    std::u16string typedBy(uint32_t keyCode);
 
     // Commands of the window that post in reply to hot keys.
     static constexpr int GraphCommand = 40125;

@@ -47,9 +47,10 @@ void Keypad::setScale(int scale) {
     update();
 }
 
-void Keypad::setShiftLevel(int level) {
-    if (level == level_) return;
+void Keypad::setShiftLevel(int level, const Faces& typed) {
+    if (level == level_ && typed == typed_) return;
     level_ = level;
+    typed_ = typed;
     update();
 }
 
@@ -61,6 +62,7 @@ QSize Keypad::sizeHint() const {
 }
 
 QString Keypad::face(HandheldKey key) const {
+    if (const std::optional<QString>& typed = typed_[size_t(key)]) return *typed;
     std::u16string_view f = keyFace(key, level_);
     return QString(reinterpret_cast<const QChar*>(f.data()), qsizetype(f.size()));
 }

@@ -1,9 +1,11 @@
 // The handheld's keypad beside the screen: one button per key, its face
 // showing what the key types at the current shift level (from the key
-// table, as the legend does) and lit in that level's colour. A click
-// presses the key.
+// table, as the legend does, or at levels 2-4 what the current Library's
+// key types) and lit in that level's colour. A click presses the key.
 #pragma once
 #include <QWidget>
+#include <array>
+#include <optional>
 
 #include "input/KeyCodes.h"
 
@@ -14,7 +16,11 @@ public:
 
     // Cells grow with the screen's scale.
     void setScale(int scale);
-    void setShiftLevel(int level);
+    // What each key types at the level where the key table does not say
+    // (the Library's keys, blank for one that types nothing), by
+    // HandheldKey; the others show the table's face.
+    using Faces = std::array<std::optional<QString>, HandheldKeyCount>;
+    void setShiftLevel(int level, const Faces& typed = {});
     int shiftLevel() const { return level_; }
     // The face a key shows now, and where its button is (for tests).
     QString face(HandheldKey key) const;
@@ -34,4 +40,5 @@ private:
     int cellHeight() const;
     int scale_ = 3;
     int level_ = 0;
+    Faces typed_;
 };

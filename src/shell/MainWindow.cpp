@@ -140,8 +140,24 @@ void MainWindow::render() {
         if (ScreenDialog* d = dialogs_.top()) d->paint(painter);
     }
     screen_->setImage(image);
-    keypad_->setShiftLevel(workbench_->keys().shiftLevel());
+    updateKeypad();
     updateSoftKeys();
+}
+
+void MainWindow::updateKeypad() {
+    // Not inside a run, which the Library may be part of: no key changes
+    // the level then.
+    if (busy()) return;
+    KeyHandler& keys = workbench_->keys();
+    const int level = keys.shiftLevel();
+    Keypad::Faces typed;
+    // At levels 2-4 the Library says what its keys type; asked as key help
+    // asks it, which commits nothing.
+    if (level >= 2)
+        for (const KeyRow& row : keyTable())
+            if (row.second != SecondFunction::None)  // the digit and star keys, as keyFace has them
+                typed[size_t(row.key)] = QString::fromStdU16String(keys.typedBy(keycode::make(level, row.sends)));
+    keypad_->setShiftLevel(level, typed);
 }
 
 void MainWindow::updateSoftKeys() {
@@ -159,7 +175,7 @@ QImage MainWindow::screenImage() {
 
 void MainWindow::afterInput() {
     // The keypad's faces follow the shift level at once.
-    keypad_->setShiftLevel(workbench_->keys().shiftLevel());
+    updateKeypad();
     screenChanged();
 }
 

@@ -87,6 +87,7 @@ private:
     bool canRender() const;
     // The soft keys carry the top dialog's labels, else the window's own.
     void updateSoftKeys();
+    void updateKeypad();
     void afterInput();
     void softKeyClicked(int index);
     void screenPressed(int x, int y);

@@ -72,7 +72,13 @@ TEST_F(WindowTest, KeypadFacesAndClicksFollowTheShiftLevel) {
     for (int level = 0; level <= keycode::MaxShiftLevel; ++level) {
         SCOPED_TRACE(level);
         EXPECT_EQ(workbench().keys().shiftLevel(), level);
-        for (HandheldKey key : {HandheldKey::Digit4, HandheldKey::Digit2, HandheldKey::Star})
+        // Levels 2-4 are the Library's: its keys' faces are what they type.
+        for (HandheldKey key : {HandheldKey::Digit4, HandheldKey::Digit2, HandheldKey::Digit0})
+            if (level < 2)
+                EXPECT_EQ(pad.face(key).toStdU16String(), std::u16string(keyFace(key, level)));
+            else
+                EXPECT_NE(pad.face(key).toStdU16String(), std::u16string(keyFace(key, level)));
+        for (HandheldKey key : {HandheldKey::Pound, HandheldKey::Action})
             EXPECT_EQ(pad.face(key).toStdU16String(), std::u16string(keyFace(key, level)));
         QTest::mouseClick(&pad, Qt::LeftButton, {}, pad.keyRect(HandheldKey::Pound).center());
     }
@@ -80,6 +86,11 @@ TEST_F(WindowTest, KeypadFacesAndClicksFollowTheShiftLevel) {
     EXPECT_NE(pad.face(HandheldKey::Digit4), QString::fromStdU16String(std::u16string(keyFace(HandheldKey::Digit4, 1))));
     QTest::mouseClick(&pad, Qt::LeftButton, {}, pad.keyRect(HandheldKey::Digit7).center());
     EXPECT_EQ(editText(), "7");
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(&pad, Qt::LeftButton, {}, pad.keyRect(HandheldKey::Pound).center());
+    const std::string face = pad.face(HandheldKey::Digit4).toStdString();
+    QTest::mouseClick(&pad, Qt::LeftButton, {}, pad.keyRect(HandheldKey::Digit4).center());
+    EXPECT_EQ(editText(), "7" + face);
+    EXPECT_EQ(pad.face(HandheldKey::Digit4), QStringLiteral("4"));  // back at level 0
 }
 
 // The labels and ids of a menu as the window shows it, one "label=id" (with
