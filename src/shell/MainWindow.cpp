@@ -148,15 +148,20 @@ void MainWindow::updateKeypad() {
     // Not inside a run, which the Library may be part of: no key changes
     // the level then.
     if (busy()) return;
-    KeyHandler& keys = workbench_->keys();
-    const int level = keys.shiftLevel();
+    const int level = workbench_->keys().shiftLevel();
+    const int library = program_.libraries().current();
+    // The Library is asked once per level and Library, not at every
+    // drawing: a key of its own that repaints must not ask again.
+    if (level == keypadLevel_ && library == keypadLibrary_) return;
+    keypadLevel_ = level;
+    keypadLibrary_ = library;
     Keypad::Faces typed;
     // At levels 2-4 the Library says what its keys type; asked as key help
     // asks it, which commits nothing.
     if (level >= 2)
         for (const KeyRow& row : keyTable())
             if (row.second != SecondFunction::None)  // the digit and star keys, as keyFace has them
-                typed[size_t(row.key)] = QString::fromStdU16String(keys.typedBy(keycode::make(level, row.sends)));
+                typed[size_t(row.key)] = QString::fromStdU16String(workbench_->keys().typedBy(keycode::make(level, row.sends)));
     keypad_->setShiftLevel(level, typed);
 }
 

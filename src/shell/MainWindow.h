@@ -108,6 +108,8 @@ private:
     std::unique_ptr<QTextBrowser> help_;
     std::deque<int> heldCommands_;  // came during a run or a dialog
     int postedCommands_ = 0;        // posted and not yet run
+    int keypadLevel_ = -1;          // the level and Library the keypad's faces are for
+    int keypadLibrary_ = -1;
     bool dirty_ = true;
     bool renderQueued_ = false;
     bool draggingThumb_ = false;

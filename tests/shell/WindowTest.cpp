@@ -91,6 +91,12 @@ TEST_F(WindowTest, KeypadFacesAndClicksFollowTheShiftLevel) {
     QTest::mouseClick(&pad, Qt::LeftButton, {}, pad.keyRect(HandheldKey::Digit4).center());
     EXPECT_EQ(editText(), "7" + face);
     EXPECT_EQ(pad.face(HandheldKey::Digit4), QStringLiteral("4"));  // back at level 0
+    // Another Library at the same level brings its own faces.
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(&pad, Qt::LeftButton, {}, pad.keyRect(HandheldKey::Pound).center());
+    QTest::mouseClick(&pad, Qt::LeftButton, {}, pad.keyRect(HandheldKey::Left).center());
+    settle();
+    ASSERT_NE(workbench().program().libraries().current(), 0);
+    EXPECT_NE(pad.face(HandheldKey::Digit4).toStdString(), face);
 }
 
 // The labels and ids of a menu as the window shows it, one "label=id" (with
