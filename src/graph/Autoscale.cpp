@@ -1,0 +1,35 @@
+#include "graph/Autoscale.h"
+
+#include <algorithm>
+
+bool autoscale(GraphView& view, const PlotSet& plots) {
+    view.saveUndo();
+    view.setRanges(view.dataXMin, view.dataXMax, view.dataYMin, view.dataYMax);
+    if (view.applyAspect(true)) return true;
+    if (!view.hasSampledCurves) return false;
+    const double* xs = plots.sampleX();
+    return !(view.dataXMin == xs[0] && view.dataXMax == xs[graph::Columns - 1]);
+}
+
+void scaleY(GraphView& view, const PlotSet& plots) {
+    view.saveUndo();
+    if (plots.recordCount == 0) return;
+    const double keptScale = view.xScale, keptOffset = view.xOffset;
+    const double xLo = view.xAt(0), xHi = view.xAt(174);
+    double hi = -1e300, lo = 1e300;
+    for (int i = 0; i < plots.recordCount; ++i) {
+        const SumoraPlotRecord& r = plots.records[i];
+        if (r.marker >= graph::LabelAtPoints || !r.ys) continue;
+        for (int p = 0; p < r.pointCount; ++p) {
+            const double y = r.ys[p];
+            if (graph::isUndefined(y)) continue;
+            if (r.kind == 0 && !(r.xs && xLo <= r.xs[p] && r.xs[p] <= xHi)) continue;
+            hi = std::max(hi, y);
+            lo = std::min(lo, y);
+        }
+    }
+    const double pad = (hi - lo) * 0.05;
+    view.setRanges(-10.0, 10.0, lo - pad, hi + pad);
+    view.xScale = keptScale;
+    view.xOffset = keptOffset;
+}
