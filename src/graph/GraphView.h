@@ -31,6 +31,8 @@ struct GraphView {
     double xGrid = 0;  // 0 no grid, negative automatic, positive fixed x spacing
     double yGrid = 0;  // the fixed grid's y spacing
     uint16_t penWidthIndex = 0;  // 0..2
+    // The spacings the last grid drawing used, which its labels print.
+    double shownXGrid = 0, shownYGrid = 0;
     // Set by sampling: some record depends on the x range, so x pans and
     // zooms must resample.
     bool hasSampledCurves = false;
