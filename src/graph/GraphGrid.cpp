@@ -54,7 +54,8 @@ GridLines gridLines(const GraphView& v) {
 std::u16string rangeLabelText(double value) {
     char text[32];
     // "%-0.4G": the zero flag is ignored beside "-" and there is no width.
-    std::snprintf(text, sizeof text, "%.4G", value);
+    // Adding 0 turns -0 (the y of the middle row) into 0.
+    std::snprintf(text, sizeof text, "%.4G", value + 0.0);
     return fromUtf8(text);
 }
 
