@@ -47,3 +47,20 @@ TEST_F(BlockCurvesTest, ThePreviousAnswerIndexIsPutBack) {
     EXPECT_EQ(list.ansIndex, 1);
 }
 }  // namespace
+
+namespace {
+TEST_F(BlockCurvesTest, BothEvaluatorRoadsSampleAlike) {
+    setBlocks({{u"x*x-2*x+1/3", 1}, {u"(x+1)*(x-3)/7", 4}});
+    BlockCurves source(in, list);
+    resample(view, plots, source);
+    ASSERT_FALSE(graph::isUndefined(plots.records[0].ys[100]));
+    ASSERT_FALSE(graph::isUndefined(plots.records[1].ys[100]));
+    std::vector<double> fast(plots.records[0].ys, plots.records[0].ys + 176);
+    fast.insert(fast.end(), plots.records[1].ys, plots.records[1].ys + 176);
+    in.shortcuts = false;
+    resample(view, plots, source);
+    std::vector<double> slow(plots.records[0].ys, plots.records[0].ys + 176);
+    slow.insert(slow.end(), plots.records[1].ys, plots.records[1].ys + 176);
+    EXPECT_EQ(fast, slow);
+}
+}  // namespace
