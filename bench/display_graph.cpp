@@ -5,26 +5,14 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <climits>
-#include <cstdlib>
-#include <sstream>
-#include <unistd.h>
 
-#include "ScratchRoot.h"
+#include "GraphCurves20.h"
 #include "display/ScreenGeometry.h"
-#include "graph/BlockCurves.h"
 #include "graph/GraphCurves.h"
 #include "graph/GraphTrace.h"
-#include "program/Program.h"
 #include "shell/QtPainter.h"
 
 namespace {
-std::filesystem::path beside() {
-    char path[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    return std::filesystem::path(std::string(path, n > 0 ? size_t(n) : 0)).parent_path();
-}
-
 void ensureApplication() {
     static int argc = 1;
     static char name[] = "bench_display_graph";
@@ -33,27 +21,10 @@ void ensureApplication() {
     if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
 }
 
-struct Graph {
-    ScratchRoot root;
-    Program program{DeviceFileSystem::withRoot(root.path, beside())};
-    GraphView view;
-    PlotSet plots;
-    BlockCurves source{program.interpreter(), program.blockList()};
+struct Graph : bench::GraphCurves20 {
     QImage image{screen::Width, screen::Height, QImage::Format_RGB32};
 
-    Graph() {
-        std::ostringstream log;
-        if (program.loadLibraries(log) < 1) std::abort();
-        for (int i = 0; i < 20; ++i) {
-            program.editLine().setText(u"sin(x)*x");
-            program.commitEditLine(0);
-        }
-        for (auto& b : program.blockList().blocks)
-            if (b->text && *b->text == u"sin(x)*x") b->flags |= 1 + b->flags % 5;
-        view.xGrid = -1;
-        resample(view, plots, source);
-        if (plots.recordCount != 20) std::abort();
-    }
+    Graph() { view.xGrid = -1; }
     void frame() {
         QtPainter painter(&image);
         drawGraph(painter, view, plots);

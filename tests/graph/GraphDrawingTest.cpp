@@ -83,16 +83,9 @@ struct DrawTest : ::testing::Test {
     TableCurves source;
     ImagePainter painter;
 
-    SumoraPlotRecord& points(std::vector<double> xs, std::vector<double> ys, uint16_t marker) {
-        SumoraPlotRecord& r = plots.records[plots.recordCount++];
-        r.kind = 0;
-        r.colour = 4;
+    SumoraPlotRecord& points(const std::vector<double>& xs, const std::vector<double>& ys, uint16_t marker) {
+        SumoraPlotRecord& r = addPoints(plots, xs, ys, 4);
         r.marker = marker;
-        r.pointCount = r.pointCapacity = static_cast<uint16_t>(xs.size());
-        r.xs = static_cast<double*>(std::malloc(xs.size() * sizeof(double)));
-        r.ys = static_cast<double*>(std::malloc(ys.size() * sizeof(double)));
-        std::copy(xs.begin(), xs.end(), r.xs);
-        std::copy(ys.begin(), ys.end(), r.ys);
         return r;
     }
 };

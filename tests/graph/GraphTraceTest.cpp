@@ -14,16 +14,9 @@ struct TraceTest : ::testing::Test {
     TableCurves source;
     FormatSettings format;
 
-    SumoraPlotRecord& points(std::vector<double> xs, std::vector<double> ys, uint16_t connect) {
-        SumoraPlotRecord& r = plots.records[plots.recordCount++];
-        r.kind = 0;
-        r.colour = 2;
+    SumoraPlotRecord& points(const std::vector<double>& xs, const std::vector<double>& ys, uint16_t connect) {
+        SumoraPlotRecord& r = addPoints(plots, xs, ys, 2);
         r.connect = connect;
-        r.pointCount = r.pointCapacity = static_cast<uint16_t>(xs.size());
-        r.xs = static_cast<double*>(std::malloc(xs.size() * sizeof(double)));
-        r.ys = static_cast<double*>(std::malloc(ys.size() * sizeof(double)));
-        std::copy(xs.begin(), xs.end(), r.xs);
-        std::copy(ys.begin(), ys.end(), r.ys);
         return r;
     }
     std::vector<std::u16string> texts() {

@@ -150,17 +150,8 @@ TEST_F(ScaleYTest, FitsTheCurveSkippingUndefinedSamples) {
 }
 
 TEST_F(ScaleYTest, DataPointsOutsideColumnsZeroTo174AreIgnored) {
-    static double xs[] = {-30, 0, 17.99}, ys[] = {100, 2, -100};
     source.blocks = {{1, {}, [](PlotSet& p) {
-                          SumoraPlotRecord& r = p.records[p.recordCount++];
-                          r.kind = 0;
-                          r.pointCount = 3;
-                          r.xs = static_cast<double*>(std::malloc(sizeof xs));
-                          r.ys = static_cast<double*>(std::malloc(sizeof ys));
-                          std::memcpy(r.xs, xs, sizeof xs);
-                          std::memcpy(r.ys, ys, sizeof ys);
-                          r.pointCapacity = 3;
-                          r.recXMin = -30, r.recXMax = 17.99, r.recYMin = -100, r.recYMax = 100;
+                          addPoints(p, {-30, 0, 17.99}, {100, 2, -100}, 1);  // 17.99 is column 175
                           return -1;
                       }}};
     resample(view, plots, source);
