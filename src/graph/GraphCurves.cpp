@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "graph/GraphGrid.h"
 
@@ -53,11 +54,23 @@ void drawMarker(Painter& p, const GraphView& v, const SumoraPlotRecord& r, int p
     }
 }
 
+// A line of the curve pen: penWidthIndex + 1 pixels wide, the extra
+// pixels beside the line across its main direction.
+void penLine(Painter& p, const GraphView& v, int x1, int y1, int x2, int y2, uint32_t rgb) {
+    const int width = std::clamp<int>(v.penWidthIndex, 0, 2) + 1;
+    const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+    for (int k = 0; k < width; ++k) {
+        const int d = (k + 1) / 2 * (k % 2 ? 1 : -1);
+        if (steep) p.drawLine(x1 + d, y1, x2 + d, y2, rgb);
+        else p.drawLine(x1, y1 + d, x2, y2 + d, rgb);
+    }
+}
+
 void drawSampled(Painter& p, const GraphView& v, const SumoraPlotRecord& r, uint32_t rgb) {
     const int n = std::min<int>(r.pointCount, graph::Columns);
     for (int i = 1; i < n; ++i) {
         if (graph::isUndefined(r.ys[i - 1]) || graph::isUndefined(r.ys[i])) continue;
-        p.drawLine(i - 1, graph::toPixel(v.rowOf(r.ys[i - 1])), i, graph::toPixel(v.rowOf(r.ys[i])), rgb);
+        penLine(p, v, i - 1, graph::toPixel(v.rowOf(r.ys[i - 1])), i, graph::toPixel(v.rowOf(r.ys[i])), rgb);
     }
 }
 
@@ -72,8 +85,8 @@ void drawPoints(Painter& p, const GraphView& v, const SumoraPlotRecord& r, uint3
             if (!(inside(x0) || inside(x1) || spans)) continue;
             if (r.connectFlags && r.connectFlags[i] != 1) continue;
             if (graph::isUndefined(r.ys[i - 1]) || graph::isUndefined(r.ys[i])) continue;
-            p.drawLine(graph::toPixel(v.columnOf(x0)), graph::toPixel(v.rowOf(r.ys[i - 1])),
-                       graph::toPixel(v.columnOf(x1)), graph::toPixel(v.rowOf(r.ys[i])), rgb);
+            penLine(p, v, graph::toPixel(v.columnOf(x0)), graph::toPixel(v.rowOf(r.ys[i - 1])),
+                    graph::toPixel(v.columnOf(x1)), graph::toPixel(v.rowOf(r.ys[i])), rgb);
         }
     }
     if (r.marker == 0 || r.marker == graph::LabelAtPixel) return;

@@ -17,8 +17,9 @@ uint32_t curveRgb(int colour);
 int toPixel(double value);
 }  // namespace graph
 
-// The axes, every record in index order (the top block last), the note and
-// the range labels, then the text records (marker 11) on white.
+// The axes, every record in index order (the top block last) with lines
+// penWidthIndex + 1 pixels wide, the note and the range labels, then the
+// text records (marker 11) on white.
 void drawCurves(Painter& painter, const GraphView& view, const PlotSet& plots);
 
 // The whole picture: white plot, grid with its labels, then drawCurves.

@@ -79,8 +79,10 @@ bool resample(GraphView& view, PlotSet& plots, CurveSource& source) {
             plots.records[i].colour = static_cast<uint16_t>(colour);
         }
         plots.recordCount = std::clamp(plots.recordCount, 0, graph::MaxRecords);
-        if (source.graphPass(block, plots) == 0 && !sampleBlock(plots, source, block)) ok = false;
+        const int drawn = source.graphPass(block, plots);
         plots.recordCount = std::clamp(plots.recordCount, 0, graph::MaxRecords);
+        // A Library may have filled every record without drawing the block.
+        if (drawn == 0 && plots.recordCount < graph::MaxRecords && !sampleBlock(plots, source, block)) ok = false;
         if (recordDependsOnX(plots)) view.hasSampledCurves = true;
     }
     for (int i = plots.recordCount; i < graph::MaxRecords; ++i) plots.clearRecord(i);

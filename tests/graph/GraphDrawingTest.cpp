@@ -149,3 +149,20 @@ TEST_F(DrawTest, TextRecordsAreDrawnAtTheirPixel) {
     EXPECT_EQ(painter.texts.back().rgb, 0x0000FFu);
 }
 }  // namespace
+
+namespace {
+TEST_F(DrawTest, PenWidthsOneToThreePixels) {
+    source.blocks = {curve([](double) { return 5.0; })};
+    resample(view, plots, source);
+    const int row = static_cast<int>(view.rowOf(5));
+    for (uint16_t index : {0, 1, 2}) {
+        SCOPED_TRACE(index);
+        view.penWidthIndex = index;
+        ImagePainter p;
+        drawGraph(p, view, plots);
+        int red = 0;
+        for (int y = row - 3; y <= row + 3; ++y) red += p.rgb(40, y) == 0xFF0000;
+        EXPECT_EQ(red, index + 1);
+    }
+}
+}  // namespace

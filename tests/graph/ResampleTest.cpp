@@ -75,4 +75,14 @@ TEST_F(ResampleTest, NoRecordsGiveTheDefaultsAsExtents) {
     EXPECT_EQ(view.dataXMin, -1);
     EXPECT_EQ(view.dataYMax, 10);
 }
+
+TEST_F(ResampleTest, ALibraryFillingEveryRecordLeavesNoRoomToSample) {
+    source.blocks = {{1, [](double) { return std::optional<std::complex<double>>(1.0); }, [](PlotSet& p) {
+                          p.recordCount = graph::MaxRecords;
+                          return 0;
+                      }}};
+    EXPECT_TRUE(resample(view, plots, source));
+    EXPECT_EQ(plots.recordCount, graph::MaxRecords);
+    EXPECT_EQ(source.samples, 0);
+}
 }  // namespace
