@@ -95,6 +95,10 @@ public:
     void setRpnActive(bool on) override;
 
 private:
+    // Scrolls so the active block ends the list area with as many blocks
+    // before it in view as fit (after a start or an opened file).
+    void revealBlocksBeforeActive();
+
     // The entry line's limit and line-count handling.
     void wireEntryLine();
     void entryLineChanged();

@@ -40,7 +40,9 @@ TEST_F(StartupOrder, TheStartUpWorkspaceIsEvaluatedWithItsLastBlockInTheEntryLin
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.at(1)->answer->re[0], 20.0);
     EXPECT_EQ(list.activeIndex, 2);
-    EXPECT_EQ(list.firstVisible, 2);
+    // The block before the active one is in view above it (two lines each
+    // fill the 64-pixel list area).
+    EXPECT_EQ(list.firstVisible, 1);
     EXPECT_EQ(run->bench.entryLine().text(), run->text(2));
     EXPECT_EQ(shell.count("repaintScreen"), 1);
     EXPECT_TRUE(ui.boxes.empty());
