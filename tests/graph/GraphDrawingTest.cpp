@@ -114,11 +114,13 @@ TEST_F(DrawTest, AnUndefinedSampleLeavesAGapOnBothSides) {
 }
 
 TEST_F(DrawTest, MarkersOnTheEdgesOfThePlot) {
-    // Columns 175 and 176 at row 50; rows 0 and 180 at column 40.
-    const double x175 = view.xAt(175.5), x176 = view.xAt(176.5), y50 = view.yAt(50.5);
-    points({x175, x176, view.xAt(40.5), view.xAt(60.5)}, {y50, y50, view.yAt(0), view.yAt(180)}, 4);
+    // Column 175 at row 50, column 176 at row 120; rows 0 and 180 at
+    // columns 40 and 60.
+    points({view.xAt(175.5), view.xAt(176.5), view.xAt(40.5), view.xAt(60.5)},
+           {view.yAt(50.5), view.yAt(120.5), view.yAt(0), view.yAt(180)}, 4);
     drawGraph(painter, view, plots);
     EXPECT_EQ(painter.rgb(174, 49), 0x0000FFu);
+    EXPECT_EQ(painter.rgb(175, 119), 0xFFFFFFu);
     EXPECT_EQ(painter.rgb(39, 0), 0xFFFFFFu);
     EXPECT_EQ(painter.rgb(59, 179), 0xFFFFFFu);
 }

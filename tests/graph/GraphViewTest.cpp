@@ -172,4 +172,17 @@ TEST(Autoscale, ShowsTheDataExtentsAndKeepsMatchingSamples) {
     view.squareAspect = 1;
     EXPECT_TRUE(autoscale(view, plots));
 }
+
+TEST(Autoscale, AConstantCurveFallsBackToTheDefaultYRange) {
+    GraphView view;
+    PlotSet plots;
+    TableCurves source;
+    source.blocks = {curve([](double) { return 5.0; })};
+    view.setRanges(-3, 3, 0, 1);
+    resample(view, plots, source);
+    EXPECT_FALSE(autoscale(view, plots));
+    EXPECT_NEAR(view.xMin(), -3, 1e-12);
+    EXPECT_NEAR(view.yMin(), -10, 1e-12);
+    EXPECT_NEAR(view.yMax(), 10, 1e-12);
+}
 }  // namespace
