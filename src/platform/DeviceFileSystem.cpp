@@ -355,6 +355,14 @@ bool DeviceFileSystem::removeFolder(std::u16string_view devicePath) const {
     return fs::remove(r->primary, ec) && !ec;
 }
 
+bool DeviceFileSystem::removeLink(std::u16string_view devicePath) const {
+    auto r = resolve(devicePath);
+    if (!r || r->virtualFolder) return false;
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(r->primary, ec))) return false;
+    return fs::remove(r->primary, ec) && !ec;
+}
+
 bool DeviceFileSystem::setReadOnly(std::u16string_view devicePath, bool readOnly) const {
     auto r = resolve(devicePath);
     if (!r || r->virtualFolder) return false;

@@ -124,6 +124,9 @@ public:
     bool createFolder(std::u16string_view devicePath) const;
     // Removes an empty folder; mount points and the folders above them cannot go.
     bool removeFolder(std::u16string_view devicePath) const;
+    // Removes a symbolic link itself, never what it points at (the user's
+    // folder only). False when the path is no link or is refused.
+    bool removeLink(std::u16string_view devicePath) const;
     // Makes a file or folder writable (the handheld's "normal" attribute).
     bool clearAttributes(std::u16string_view devicePath) const;
     // Sets or clears the read-only attribute.

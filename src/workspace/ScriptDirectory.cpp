@@ -12,6 +12,7 @@ const char16_t* const ScriptDirectoryCaption = u"Script Directory";
 std::optional<std::u16string> scriptDirectoryFromChoice(std::u16string_view chosen) {
     if (chosen.empty()) return std::nullopt;
     std::u16string dir(chosen);
+    if (dir.back() == u'\\') return dir;
     if (dir.size() >= 4 && dir[dir.size() - 4] == u'.') {
         const size_t slash = dir.rfind(u'\\');
         if (slash == std::u16string::npos)

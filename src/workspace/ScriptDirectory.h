@@ -11,7 +11,8 @@
 #include "platform/DeviceFileSystem.h"
 
 // "Set Script Directory...": the directory for what the folder browser
-// chose. nullopt for an empty choice (nothing changes). A choice whose fourth
+// chose. nullopt for an empty choice (nothing changes). A choice ending in
+// "\" is a folder and kept as it is. Otherwise a choice whose fourth
 // character from the end is "." is a file: it is cut after its last "\" (a
 // name without "\" gets "\" appended); any other choice is a folder and gets
 // "\" appended.

@@ -17,6 +17,10 @@ TEST(ScriptDirectoryChoice, FilesAreCutAndFoldersGetTheSeparator) {
         {u"\\My Documents\\Scripts", u"\\My Documents\\Scripts\\"},
         {u"Area.suw", u"Area.suw\\"},  // a file name without "\" gets "\" appended
         {u"\\notes.txt", u"\\"},
+        // The browser closes a chosen folder's path: kept as it is, so a
+        // folder named like a file stays the folder chosen.
+        {u"\\Work\\Scripts.old\\", u"\\Work\\Scripts.old\\"},
+        {u"\\Work\\abc\\", u"\\Work\\abc\\"},
         {u"", std::nullopt},
     };
     for (const Case& c : cases)
