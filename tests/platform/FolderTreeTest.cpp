@@ -18,9 +18,7 @@ protected:
         tmp.write("root/My Documents/Old/a.suw", "a");
         tmp.write("root/My Documents/Old/Deep/b.txt", "b");
         tmp.write("root/My Documents/Old/Deep/locked.suw", "l");
-        fs::permissions(tmp.path() / "root/My Documents/Old/Deep/locked.suw",
-                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
+        tmp.makeReadOnly("root/My Documents/Old/Deep/locked.suw");
         tmp.write("root/Keep/k.txt", "k");
         tmp.write("outside/secret.txt", "s");
         fs::create_directories(tmp.path() / "root/Program Files/Sumora");

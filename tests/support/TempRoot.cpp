@@ -28,3 +28,9 @@ std::string TempRoot::read(const std::string& relative) const {
     s << in.rdbuf();
     return s.str();
 }
+
+void TempRoot::makeReadOnly(const std::string& relative) const {
+    namespace fs = std::filesystem;
+    fs::permissions(path_ / relative, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+}

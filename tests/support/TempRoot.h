@@ -13,6 +13,8 @@ public:
     // Writes a host file under the root (folders made as needed).
     void write(const std::string& relative, const std::string& bytes) const;
     std::string read(const std::string& relative) const;
+    // Takes every write permission off a host file under the root.
+    void makeReadOnly(const std::string& relative) const;
 
 private:
     std::filesystem::path path_;

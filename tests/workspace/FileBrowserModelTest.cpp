@@ -199,8 +199,7 @@ TEST_F(FileBrowser, CreatesFoldersAndTellsOfBadNames) {
 }
 
 TEST_F(FileBrowser, DeletesFoldersWholeButNeverMountsOrTheProgramFolder) {
-    fs::permissions(tmp.path() / "root/Storage/My Documents/Work/Archive/y.txt",
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
+    tmp.makeReadOnly("root/Storage/My Documents/Work/Archive/y.txt");
     FileBrowserModel b(fsys, ui, BrowserMode::Load, u"\\Storage\\My Documents\\Work");
     b.select(rowOf(b, u"Archive"));
     b.deleteSelected();
@@ -236,8 +235,7 @@ TEST_F(FileBrowser, DeletesFoldersWholeButNeverMountsOrTheProgramFolder) {
 }
 
 TEST_F(FileBrowser, AFailedOrDeclinedDeletionKeepsTheFile) {
-    fs::permissions(tmp.path() / "root/Storage/My Documents/Work/Zeta.suw",
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
+    tmp.makeReadOnly("root/Storage/My Documents/Work/Zeta.suw");
     FileBrowserModel b(fsys, ui, BrowserMode::Load, u"\\Storage\\My Documents\\Work");
     b.select(rowOf(b, u"Zeta"));
     b.deleteSelected();

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "language/Variables.h"
+#include "platform/DeviceFileSystem.h"
+#include "platform/Text.h"
+#include "support/TempRoot.h"
+#include "workspace/VariablesPage.h"
+
+namespace {
+
+TEST(ScriptsPage, ListsOnlyCallableWorkspaces) {
+    TempRoot tmp;
+    for (const char* name : {"Area.suw", "area.suw", "Area2.suw", "Volume.suw", "Abcdefghijklmnopqr.suw",
+                             "Abcdefghijklmnopqrs.suw", "Notes.txt", "_under.suw"})
+        tmp.write(std::string("root/My Documents/Scripts/") + name, "");
+    tmp.write("root/My Documents/Scripts/Folder.suw/x", "");
+    const DeviceFileSystem files = DeviceFileSystem::withRoot(tmp.path() / "root", tmp.path() / "bundled");
+    std::string shown;
+    for (const ScriptRow& r : scriptRows(files, u"\\My Documents\\Scripts\\")) shown += toUtf8(r.text) + " ";
+    // 22 characters with the extension are listed, 23 are not; "_" (95) is below "a".
+    EXPECT_EQ(shown, "Abcdefghijklmnopqr Area Volume _under ");
+    const auto rows = scriptRows(files, u"\\My Documents\\Scripts\\");
+    EXPECT_EQ(rows[1].id, (1u << 28) | (u'A' << 16) | (u'R' << 8) | u'E');
+}
+
+TEST(NewVariable, DefvarsLinesBecomeEntries) {
+    EXPECT_EQ(defvarsEntries("mass\r\nspeed\r\ntime\r\n"), (std::vector<std::u16string>{u"mass", u"speed", u"time"}));
+    EXPECT_EQ(defvarsEntries("\n\n\ta\x01\x02" "b"), (std::vector<std::u16string>{u"a", u"b"}));
+    EXPECT_EQ(defvarsEntries(""), std::vector<std::u16string>{});
+    EXPECT_EQ(defvarsEntries(std::string(150, 'q'))[0].size(), 100u);
+    EXPECT_EQ(defvarsEntries("caf\xE9")[0], u"caf\u00e9");
+}
+
+TEST(NewVariable, DefvarsEntriesFillTheNameFieldWithTenCharacters) {
+    EXPECT_EQ(nameFromDefvarsEntry(u"Temperature"), u"Temperatur");
+    EXPECT_EQ(nameFromDefvarsEntry(u"mass"), u"mass");
+    for (const char16_t* refused : {u"", u"x1", u"a b", u"f(x)", u"a|b", u"x!", u"m=2"})
+        EXPECT_EQ(nameFromDefvarsEntry(refused), std::nullopt) << toUtf8(refused);
+}
+
+TEST(NewVariable, NamesMustBeFreeAndOnlyLetters) {
+    struct Case {
+        const char16_t* name;
+        NewVariableCheck check;
+    };
+    const Case cases[] = {
+        {u"", NewVariableCheck::Empty},           {u"x1", NewVariableCheck::NotLetters},
+        {u"det", NewVariableCheck::UsedByFunction}, {u"IF", NewVariableCheck::UsedByFunction},
+        {u"a_b", NewVariableCheck::NotLetters},   {u"\u00e9t\u00e9", NewVariableCheck::NotLetters},
+        {u"speed", NewVariableCheck::Fine},       {u"abcdefghij9", NewVariableCheck::Fine},
+    };
+    Interpreter in;
+    for (const Case& c : cases) EXPECT_EQ(checkNewVariableName(in, c.name), c.check) << toUtf8(c.name);
+}
+
+TEST(NewVariable, AnExistingNameGivesItsVariableAndANewOneIsMade) {
+    Interpreter in;
+    resetVariables(in);
+    EXPECT_EQ(newVariableIndex(in, u"x"), findGlobalVariable(in, u"x"));
+    const int made = newVariableIndex(in, u"abcdefghijkl");
+    EXPECT_EQ(made, findGlobalVariable(in, u"abcdefghij"));
+    EXPECT_EQ(newVariableIndex(in, u"abcdefghij"), made);
+}
+
+}  // namespace
