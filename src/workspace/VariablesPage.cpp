@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "format/ValueText.h"
 #include "language/NameLookup.h"
 #include "language/Variables.h"
 #include "platform/Text.h"
+#include "workspace/MatrixString.h"
 
 const char16_t* const NameUsedByFunctionText =
     u"Name is already used by a function. You must choose a different name.";
@@ -27,6 +29,30 @@ uint32_t scriptId(std::u16string_view name) {
 bool isLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
 }  // namespace
+
+std::vector<VariableRow> variableRows(Interpreter& in, const FunctionBlockTable& functions,
+                                      const FormatSettings& formats) {
+    std::vector<VariableRow> rows;
+    for (int t = 2; t < in.variables.varCount; ++t) {
+        const Matrix& v = in.variables.varValues[t];
+        VariableRow row{std::u16string(in.variables.varNames[t].data()), u"NaN", u"", t};
+        if (v.type == MATRIX_STRING) {
+            row.size = u"Str";
+            row.value = matrixString(&v);
+        } else if (v.type != MATRIX_EMPTY && v.re && v.rows > 0 && v.cols > 0) {
+            row.size = fromUtf8(std::to_string(v.rows) + "x" + std::to_string(v.cols));
+            row.value = formatNumber(formats, v.re[0], v.im ? v.im[0] : 0.0, false, formats.currentSlot().polarForm);
+            if (v.rows != 1 || v.cols != 1) row.value += u" ...";
+        }
+        rows.push_back(std::move(row));
+    }
+    std::sort(rows.begin(), rows.end(), [](const VariableRow& a, const VariableRow& b) { return a.name < b.name; });
+    rows.insert(rows.begin(), VariableRow{u"NEW", u"", u"", VariablesNewRow});
+    for (int j = 0; j < FunctionBlockTable::Slots; ++j)
+        if (const Block* b = functions.at(j))
+            rows.push_back({b->name.value_or(u""), u"Func", b->text.value_or(u""), VariablesFunctionBase + j});
+    return rows;
+}
 
 std::vector<ScriptRow> scriptRows(const DeviceFileSystem& files, std::u16string_view scriptDirectory) {
     std::vector<ScriptRow> rows;

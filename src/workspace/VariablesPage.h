@@ -8,8 +8,28 @@
 #include <string_view>
 #include <vector>
 
+#include "format/FormatSettings.h"
 #include "language/Interpreter.h"
 #include "platform/DeviceFileSystem.h"
+#include "workspace/FunctionBlocks.h"
+
+// One row of the variables page: the three columns and the row's identifier
+// (VariablesNewRow, a global index t >= 2, or VariablesFunctionBase + slot).
+struct VariableRow {
+    std::u16string name;
+    std::u16string size;   // "Str", "RxC", "NaN" (no value) or "Func"
+    std::u16string value;  // the string, the first element (" ..." when more), or a function's text
+    int id;
+};
+
+constexpr int VariablesNewRow = 1000;
+constexpr int VariablesFunctionBase = 100;
+
+// "NEW", the global variables from index 2 on ("sX" and "sY" are not listed)
+// sorted by name in code-unit order, then the occupied function-block slots.
+// Numbers use the display format in radians with the current polar form.
+std::vector<VariableRow> variableRows(Interpreter& in, const FunctionBlockTable& functions,
+                                      const FormatSettings& formats);
 
 // One row of the scripts page: the callable name shown and its identifier
 // (bit 28 set, the first three characters with bit 5 cleared in bits 16-23,

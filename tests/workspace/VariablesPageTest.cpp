@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "format/ValueText.h"
 #include "language/Variables.h"
 #include "platform/DeviceFileSystem.h"
 #include "platform/Text.h"
@@ -9,6 +10,46 @@
 #include "workspace/VariablesPage.h"
 
 namespace {
+
+// "name|size|value|id" for every row.
+std::vector<std::string> shown(const std::vector<VariableRow>& rows) {
+    std::vector<std::string> out;
+    for (const VariableRow& r : rows)
+        out.push_back(toUtf8(r.name) + "|" + toUtf8(r.size) + "|" + toUtf8(r.value) + "|" + std::to_string(r.id));
+    return out;
+}
+
+TEST(VariablesPage, ListsNewThenVariablesByNameThenFunctions) {
+    Interpreter in;
+    resetVariables(in);
+    FunctionBlockTable functions;
+    FormatSettings formats;
+    const std::string zero = toUtf8(formatNumber(formats, 0, 0, false, false));
+    const int x = findGlobalVariable(in, u"x"), t = findGlobalVariable(in, u"t");
+    EXPECT_EQ(shown(variableRows(in, functions, formats)),
+              (std::vector<std::string>{"NEW|||1000", "t|1x1|" + zero + "|" + std::to_string(t),
+                                        "x|1x1|" + zero + "|" + std::to_string(x), "y|1x1|" + zero + "|3",
+                                        "z|1x1|" + zero + "|4"}));
+
+    char16_t m[] = u"M", s[] = u"s", e[] = u"e";
+    const int mi = addVariable(in, m, nullptr), si = addVariable(in, s, nullptr), ei = addVariable(in, e, nullptr);
+    ASSERT_EQ(resizeMatrix(&in.variables.varValues[mi], 3, 4), MATRIX_OK);
+    for (int k = 0; k < 12; ++k) {
+        in.variables.varValues[mi].re[k] = k + 2.5;
+        if (in.variables.varValues[mi].im) in.variables.varValues[mi].im[k] = 0;
+    }
+    ASSERT_EQ(copyStrMatrix(&in.variables.varValues[si], u"hello"), MATRIX_OK);
+    auto block = std::make_unique<Block>();
+    block->name = u"f";
+    block->text = u"x*2";
+    functions.put(4, std::move(block));
+    const auto rows = shown(variableRows(in, functions, formats));
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[1], "M|3x4|" + toUtf8(formatNumber(formats, 2.5, 0, false, false)) + " ...|" + std::to_string(mi));
+    EXPECT_EQ(rows[2], "e|NaN||" + std::to_string(ei));
+    EXPECT_EQ(rows[3], "s|Str|hello|" + std::to_string(si));
+    EXPECT_EQ(rows[8], "f|Func|x*2|104");
+}
 
 TEST(ScriptsPage, ListsOnlyCallableWorkspaces) {
     TempRoot tmp;
