@@ -26,8 +26,10 @@ nlohmann::json stateJson(Workbench& workbench, const std::vector<WindowUi::Shown
     if (current >= 0 && current < int(names.size())) library = toUtf8(names[size_t(current)]);
     json shown = json::array();
     for (const WindowUi::Shown& m : messages) shown.push_back({{"caption", toUtf8(m.caption)}, {"text", toUtf8(m.text)}});
-    // RPN entry is in force for the last block only.
-    const bool rpnActive = program.rpnMode() && list.activeIndex == list.count() - 1;
+    // While RPN entry is in force the blocks above the entry are its stack, T last.
+    json stack = json::array();
+    if (program.rpnActive())
+        for (int i = 0; i < list.activeIndex; ++i) stack.push_back(toUtf8(list.at(i)->text.value_or(u"")));
     return {
         {"blocks", blocks},
         {"active", list.activeIndex},
@@ -35,7 +37,10 @@ nlohmann::json stateJson(Workbench& workbench, const std::vector<WindowUi::Shown
         {"edit", {{"text", toUtf8(workbench.entryLine().text())}, {"selStart", selStart}, {"selEnd", selEnd}}},
         {"shift", workbench.keys().shiftLevel()},
         {"helpMode", workbench.keys().helpMode()},
-        {"rpn", {{"mode", program.rpnMode()}, {"active", rpnActive}}},
+        {"rpn", {{"mode", program.rpnMode()},
+                 {"active", program.rpnActive()},
+                 {"stack", stack},
+                 {"undo", program.undoRecord().kind}}},
         {"library", library},
         {"formatSlot", program.formats().current},
         {"fullScreen", workbench.screen().fullScreen},

@@ -39,7 +39,8 @@ TEST_F(ReplayTest, StateHasEveryKey) {
     for (auto& [key, value] : all.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"active", "blocks", "edit", "firstVisible", "formatSlot",
                                                "fullScreen", "helpMode", "library", "messages", "rpn", "shift"}));
-    EXPECT_EQ(state()["rpn"], nlohmann::json({{"mode", false}, {"active", false}}));
+    EXPECT_EQ(state()["rpn"],
+              nlohmann::json({{"mode", false}, {"active", false}, {"stack", nlohmann::json::array()}, {"undo", 0}}));
 }
 
 TEST_F(ReplayTest, UpAndDownMoveTheActiveBlock) {
