@@ -14,6 +14,7 @@
 #include "display/ScreenGeometry.h"
 #include "format/ui/FormatDialog.h"
 #include "input/KeyTable.h"
+#include "input/RpnKeys.h"
 #include "input/PcKeys.h"
 #include "libraries/ui/LibrarySelectionDialog.h"
 #include "program/CommandIds.h"
@@ -152,10 +153,16 @@ void MainWindow::updateKeypad() {
     const int library = program_.libraries().current();
     // The Library is asked once per level and Library, not at every
     // drawing: a key of its own that repaints must not ask again.
-    if (level == keypadLevel_ && library == keypadLibrary_) return;
+    const bool rpn = workbench_->rpnActive();
+    if (level == keypadLevel_ && library == keypadLibrary_ && rpn == keypadRpn_) return;
     keypadLevel_ = level;
     keypadLibrary_ = library;
+    keypadRpn_ = rpn;
     Keypad::Faces typed;
+    // In RPN entry the builder's keys of level 1 carry the faces the
+    // legend's overlay shows (change sign and swap on 2 and 3).
+    if (level == 1 && rpn)
+        for (const RpnKeyRow& row : rpnKeyTable()) typed[size_t(row.key)] = QString::fromStdU16String(row.face);
     // At levels 2-4 the Library says what its keys type; asked as key help
     // asks it, which commits nothing.
     if (level >= 2)

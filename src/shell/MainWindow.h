@@ -110,6 +110,7 @@ private:
     int postedCommands_ = 0;        // posted and not yet run
     int keypadLevel_ = -1;          // the level and Library the keypad's faces are for
     int keypadLibrary_ = -1;
+    bool keypadRpn_ = false;        // ... and whether RPN entry was in force
     bool dirty_ = true;
     bool renderQueued_ = false;
     bool draggingThumb_ = false;

@@ -99,6 +99,15 @@ TEST_F(WindowTest, KeypadFacesAndClicksFollowTheShiftLevel) {
     EXPECT_NE(pad.face(HandheldKey::Digit4).toStdString(), face);
 }
 
+TEST_F(WindowTest, InRpnEntryTheKeypadShowsChangeSignAndSwapAtLevelOne) {
+    start("<CMD:40094><POUND>");
+    ASSERT_TRUE(workbench().rpnActive());
+    Keypad& pad = window().keypad();
+    EXPECT_EQ(pad.face(HandheldKey::Digit2), QStringLiteral("+/-"));
+    EXPECT_EQ(pad.face(HandheldKey::Digit3), QStringLiteral("Swap"));
+    EXPECT_EQ(pad.face(HandheldKey::Digit4).toStdU16String(), std::u16string(keyFace(HandheldKey::Digit4, 1)));
+}
+
 // The labels and ids of a menu as the window shows it, one "label=id" (with
 // " greyed" when it cannot be chosen; or
 // "label>" for a sub-menu, "-" for a separator) per entry, depth first.
