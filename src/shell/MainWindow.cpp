@@ -14,7 +14,7 @@
 #include "display/ScreenGeometry.h"
 #include "format/ui/FormatDialog.h"
 #include "input/KeyTable.h"
-#include "input/RpnKeys.h"
+#include "input/KeyFaces.h"
 #include "input/PcKeys.h"
 #include "libraries/ui/LibrarySelectionDialog.h"
 #include "program/CommandIds.h"
@@ -151,24 +151,17 @@ void MainWindow::updateKeypad() {
     if (busy()) return;
     const int level = workbench_->keys().shiftLevel();
     const int library = program_.libraries().current();
-    // The Library is asked once per level and Library, not at every
-    // drawing: a key of its own that repaints must not ask again.
+    // The Library is asked once per level, Library and entry mode, not at
+    // every drawing: a key of its own that repaints must not ask again.
     const bool rpn = workbench_->rpnActive();
     if (level == keypadLevel_ && library == keypadLibrary_ && rpn == keypadRpn_) return;
     keypadLevel_ = level;
     keypadLibrary_ = library;
     keypadRpn_ = rpn;
     Keypad::Faces typed;
-    // In RPN entry the builder's keys of level 1 carry the faces the
-    // legend's overlay shows (change sign and swap on 2 and 3).
-    if (level == 1 && rpn)
-        for (const RpnKeyRow& row : rpnKeyTable()) typed[size_t(row.key)] = QString::fromStdU16String(row.face);
-    // At levels 2-4 the Library says what its keys type; asked as key help
-    // asks it, which commits nothing.
-    if (level >= 2)
-        for (const KeyRow& row : keyTable())
-            if (row.second != SecondFunction::None)  // the digit and star keys, as keyFace has them
-                typed[size_t(row.key)] = QString::fromStdU16String(workbench_->keys().typedBy(keycode::make(level, row.sends)));
+    const KeypadFaces faces = keypadFaces(workbench_->keys(), level, rpn);
+    for (size_t i = 0; i < faces.size(); ++i)
+        if (faces[i]) typed[i] = QString::fromStdU16String(*faces[i]);
     keypad_->setShiftLevel(level, typed);
 }
 
