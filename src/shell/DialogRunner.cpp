@@ -51,6 +51,14 @@ bool DialogRunner::answer(UiAnswer answer) {
     return taken;
 }
 
+bool DialogRunner::command(int id) {
+    ScreenDialog* d = top();
+    if (!d) return false;
+    const bool taken = d->command(id);
+    finishCheck();
+    return taken;
+}
+
 void DialogRunner::abandonAll() {
     abandoned_ = true;
     for (Open& o : stack_) o.loop->quit();

@@ -33,6 +33,9 @@ public:
     // The replay's <YES> <NO> <OK> <CANCEL> for the top dialog; false when
     // no dialog is open or it has no such answer.
     bool answer(UiAnswer answer);
+    // A command id for the top dialog's own menu (ScreenDialog::command);
+    // false when no dialog is open or it has no such command.
+    bool command(int id);
     // Ends every open dialog's loop, and opens no more until they are all
     // gone (the window closes); each returns the result its dialog has.
     void abandonAll();

@@ -210,6 +210,11 @@ void MainWindow::typeCharacter(char16_t ch) {
 }
 
 void MainWindow::runCommand(int id) {
+    // The open dialog's own menu commands (the file browser's options).
+    if (dialogs_.open() && dialogs_.command(id)) {
+        screenChanged();
+        return;
+    }
     if (busy() || dialogs_.open()) {
         heldCommands_.push_back(id);
         return;

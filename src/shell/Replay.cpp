@@ -95,7 +95,7 @@ void Replay::finish() {
         std::fprintf(stderr, "sumora: cannot write the screenshot %s\n", outputs_.screenshot->c_str());
         wroteOutputs_ = false;
     }
-    if (outputs_.state && !writeStateJson(*outputs_.state, window_.workbench(), ui_.shown())) {
+    if (outputs_.state && !writeStateJson(*outputs_.state, window_.workbench(), ui_.shown(), window_.dialogs().top())) {
         std::fprintf(stderr, "sumora: cannot write the state %s\n", outputs_.state->c_str());
         wroteOutputs_ = false;
     }

@@ -4,7 +4,22 @@
 
 #include "platform/Text.h"
 
-nlohmann::json stateJson(Workbench& workbench, const std::vector<WindowUi::Shown>& messages) {
+namespace {
+
+nlohmann::json dialogJson(const ScreenDialog* dialog) {
+    if (!dialog) return nullptr;
+    nlohmann::json rows = nlohmann::json::array();
+    const std::vector<std::u16string> lines = dialog->rows();
+    for (size_t i = 1; i < lines.size(); ++i) rows.push_back(toUtf8(lines[i]));
+    return {{"title", toUtf8(dialog->title())},
+            {"rows", rows},
+            {"softKeys", {toUtf8(dialog->softKeyLabel(0)), toUtf8(dialog->softKeyLabel(1))}}};
+}
+
+}  // namespace
+
+nlohmann::json stateJson(Workbench& workbench, const std::vector<WindowUi::Shown>& messages,
+                         const ScreenDialog* dialog) {
     using nlohmann::json;
     Program& program = workbench.program();
     const BlockList& list = program.blockList();
@@ -45,13 +60,14 @@ nlohmann::json stateJson(Workbench& workbench, const std::vector<WindowUi::Shown
         {"formatSlot", program.formats().current},
         {"fullScreen", workbench.screen().fullScreen},
         {"messages", shown},
+        {"dialog", dialogJson(dialog)},
     };
 }
 
 bool writeStateJson(const std::string& path, Workbench& workbench,
-                    const std::vector<WindowUi::Shown>& messages) {
+                    const std::vector<WindowUi::Shown>& messages, const ScreenDialog* dialog) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << stateJson(workbench, messages).dump(2) << "\n";
+    out << stateJson(workbench, messages, dialog).dump(2) << "\n";
     out.close();
     return bool(out);
 }

@@ -37,7 +37,7 @@ TEST_F(ReplayTest, StateHasEveryKey) {
     const nlohmann::json all = state();
     std::vector<std::string> keys;
     for (auto& [key, value] : all.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"active", "blocks", "edit", "firstVisible", "formatSlot",
+    EXPECT_EQ(keys, (std::vector<std::string>{"active", "blocks", "dialog", "edit", "firstVisible", "formatSlot",
                                                "fullScreen", "helpMode", "library", "messages", "rpn", "shift"}));
     EXPECT_EQ(state()["rpn"],
               nlohmann::json({{"mode", false}, {"active", false}, {"stack", nlohmann::json::array()}, {"undo", 0}}));

@@ -63,7 +63,7 @@ struct WindowFixture : ::testing::Test {
 
     MainWindow& window() { return session->window(); }
     Workbench& workbench() { return window().workbench(); }
-    nlohmann::json state() { return stateJson(workbench(), session->ui().shown()); }
+    nlohmann::json state() { return stateJson(workbench(), session->ui().shown(), window().dialogs().top()); }
     // Answers every dialog that opens from now on with `answer`.
     void answerDialogs(UiAnswer answer) {
         window().dialogs().opened = [this, answer] {

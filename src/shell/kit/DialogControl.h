@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/Painter.h"
 
@@ -37,6 +38,9 @@ public:
     virtual bool click(const DialogRect&, int, int) { return false; }
     // The control as one line of text, e.g. "[x] Variables".
     virtual std::u16string rowText() const = 0;
+    // The lines the control gives the dialog's rows(): rowText() alone,
+    // unless the control shows several (a list, one line per entry).
+    virtual std::vector<std::u16string> rowTexts() const { return {rowText()}; }
 
 private:
     bool enabled_ = true;

@@ -194,6 +194,7 @@ void ScreenDialog::paint(Painter& painter) const {
 
 std::vector<std::u16string> ScreenDialog::rows() const {
     std::vector<std::u16string> out{title_};
-    for (const Entry& e : controls_) out.push_back(e.control->rowText());
+    for (const Entry& e : controls_)
+        for (std::u16string& line : e.control->rowTexts()) out.push_back(std::move(line));
     return out;
 }

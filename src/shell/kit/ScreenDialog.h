@@ -47,13 +47,17 @@ public:
     // The replay's answer tokens: Ok presses soft key 0, Cancel the back
     // action. Returns false when the dialog has no such answer (Yes/No here).
     virtual bool answer(UiAnswer answer);
+    // A command of the dialog's own menu, by its id (the menu's choice, or
+    // the replay's <CMD:n> while the dialog is up). Returns false when the
+    // dialog has no such command.
+    virtual bool command(int) { return false; }
 
     bool finished() const { return finished_; }
     int result() const { return result_; }
     // Closes the dialog with `result`.
     void finish(int result);
 
-    // The title, then one line per control, as drawn.
+    // The title, then each control's lines (rowTexts()), as drawn.
     std::vector<std::u16string> rows() const;
 
     std::function<void()> changed;
