@@ -35,6 +35,7 @@ public:
     void aboutBox() override {}
     void openHelp() override {}
     void closeWindow() override {}
+    std::optional<std::u16string> fileBrowser(BrowserMode, std::u16string_view) override { return std::nullopt; }
 };
 
 // 100 blocks of 3 x 3 complex answers, three answer rows shown, the last

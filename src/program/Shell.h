@@ -4,6 +4,11 @@
 // except the dialogs, which are modal.
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "workspace/FileBrowserModel.h"
 
 class Shell {
 public:
@@ -26,4 +31,10 @@ public:
     virtual void openHelp() = 0;
     // "Exit": the window closes (and saves) after the current command.
     virtual void closeWindow() = 0;
+
+    // ---- The file browser ----
+    // The "Files" browser in `mode`, starting at the device folder
+    // `startFolder`: the path it chose (FileBrowserModel::chosenPath), or
+    // nullopt when it was cancelled.
+    virtual std::optional<std::u16string> fileBrowser(BrowserMode mode, std::u16string_view startFolder) = 0;
 };

@@ -47,6 +47,17 @@ public:
     // A non-zero notification code is ignored.
     void handleCommand(int notification, int id);
 
+    // ---- The file commands (WorkbenchFiles.cpp) ----
+    // "Load...", "Save...", the save key, "Export as Text..." and "Set
+    // Script Directory...": each asks through the Shell's file browser,
+    // starting in the script directory. Each returns whether the list is to
+    // be drawn again (false when the browser was cancelled).
+    bool loadFromBrowser();
+    bool saveFromBrowser();
+    bool saveToCurrent();
+    bool exportFromBrowser();
+    bool chooseScriptDirectory();
+
     // ---- Start-up, the clock and shutdown (WorkbenchStartup.cpp) ----
     // Once, after the window exists and before it takes input, at tick
     // `now`: the Libraries loaded unless they are (files skipped are named

@@ -26,6 +26,12 @@ BlockList& list(Workbench& w) { return w.program().blockList(); }
 // Commands of the file dialogs and the graph: nothing yet.
 After notYet(Workbench&, int) { return After::Stop; }
 
+// A file command of the Workbench; it says whether the repaint follows.
+template <bool (Workbench::*Command)()>
+After file(Workbench& w, int) {
+    return (w.*Command)() ? After::Repaint : After::Stop;
+}
+
 // A Program operation on its own, then the repaint.
 template <void (Program::*Operation)()>
 After run(Workbench& w, int) {
@@ -221,16 +227,16 @@ constexpr CommandRow Commands[] = {
     {cmd::Graph, notYet},
     {cmd::RpnAos, rpnAos},
     {cmd::ResetWorkspace, resetWorkspace},
-    {cmd::Load, notYet},
-    {cmd::Save, notYet},
+    {cmd::Load, file<&Workbench::loadFromBrowser>},
+    {cmd::Save, file<&Workbench::saveFromBrowser>},
     {cmd::SaveDefault, saveDefault},
     {cmd::LoadDefault, loadDefault},
     {cmd::ClearVariables, run<&Program::clearVariables>},
     {cmd::ClearEquations, run<&Program::clearBlocks>},
     {cmd::ClearAll, run<&Program::clearAll>},
     {cmd::SetAsStartup, setAsStartup},
-    {cmd::ExportText, notYet},
-    {cmd::SetScriptDirectory, notYet},
+    {cmd::ExportText, file<&Workbench::exportFromBrowser>},
+    {cmd::SetScriptDirectory, file<&Workbench::chooseScriptDirectory>},
     {cmd::QuickSelects, quickSelects},
     {cmd::FullScreen, fullScreen},
     {cmd::Help, help},
@@ -259,7 +265,7 @@ constexpr CommandRow Commands[] = {
 
     {cmd::CompactMemory, run<&Program::compactMemory>},
     {cmd::CopyAnswer, copyAnswer},
-    {cmd::SaveCurrent, notYet},
+    {cmd::SaveCurrent, file<&Workbench::saveToCurrent>},
     {cmd::UnloadFunctions, unloadFunctions},
     {cmd::PasteClipboard, pasteClipboard},
     {cmd::GraphAutoscale, notYet},

@@ -24,6 +24,7 @@
 #include "shell/SoftKeyMenus.h"
 #include "shell/kit/MessageBoxDialog.h"
 #include "workspace/ui/LoadOptionsDialog.h"
+#include "workspace/ui/FileBrowserDialog.h"
 
 namespace {
 
@@ -348,6 +349,10 @@ bool MainWindow::librarySelectionDialog() {
 }
 
 int32_t MainWindow::loadOptionsDialog() { return runLoadOptionsDialog(dialogs_); }
+
+std::optional<std::u16string> MainWindow::fileBrowser(BrowserMode mode, std::u16string_view startFolder) {
+    return runFileBrowser(dialogs_, program_.files(), ui_, mode, startFolder, program_.scriptDirectory());
+}
 
 void MainWindow::aboutBox() { runAboutDialog(dialogs_, [this] { openHelp(); }); }
 

@@ -69,6 +69,7 @@ public:
     void aboutBox() override;
     void openHelp() override;
     void closeWindow() override;
+    std::optional<std::u16string> fileBrowser(BrowserMode mode, std::u16string_view startFolder) override;
 
     // The help viewer once opened (for tests).
     QTextBrowser* helpViewer() const { return help_.get(); }

@@ -60,7 +60,9 @@ FileBrowserModel::FileBrowserModel(const DeviceFileSystem& files, Ui& ui, Browse
     refresh();
 }
 
-std::u16string_view FileBrowserModel::title() const { return info(mode_).title; }
+std::u16string_view browserTitle(BrowserMode mode) { return info(mode).title; }
+
+std::u16string_view FileBrowserModel::title() const { return browserTitle(mode_); }
 
 std::u16string_view FileBrowserModel::extension() const { return info(mode_).extension; }
 

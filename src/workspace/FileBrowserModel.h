@@ -57,6 +57,10 @@ extern const char16_t* const PathTooLongText;
 extern const char16_t* const BadNameText;
 extern const char16_t* const FolderNamePrompt;            // "Folder Name"
 
+// The dialog's title in `mode`: "Load Workspace", "Save Workspace",
+// "Export Workspace", "Select Folder".
+std::u16string_view browserTitle(BrowserMode mode);
+
 // The sort key of a row (the list sorts parent, folders, files; within a
 // group by key; equal keys by name).
 uint32_t browserSortKey(BrowserEntry kind, std::u16string_view name);

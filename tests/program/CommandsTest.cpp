@@ -177,9 +177,10 @@ TEST_F(CommandsFixture, EachCommandChangesWhatItSays) {
         {cmd::About, "a=1|b=2|a+b|| @1 ^0", "b=2", "aboutBox,repaintList"},
         {cmd::Exit, "a=1|b=2|a+b|| @1 ^0", "b=2", "closeWindow,repaintList"},
         {cmd::QuickSelects, "a=1|b=2|a+b|| @1 ^0", "b=2", "librarySelectionDialog,repaintList"},
+        // The file browser cancelled: nothing more, and no repaint.
+        {cmd::Load, "a=1|b=2|a+b|| @1 ^0", "b=2", "fileBrowser"},
         // Commands that come later, and ids no command has: nothing at all.
         {cmd::Graph, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},
-        {cmd::Load, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},
         {cmd::GraphAutoscale, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},
         {cmd::ZoomIn, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},
         {12345, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},

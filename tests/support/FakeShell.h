@@ -1,5 +1,6 @@
 // A Shell for tests: records every call by name, in order, and answers the
-// dialogs as told (OK, and load options 16, unless a test says otherwise).
+// dialogs as told (OK, load options 16 and a cancelled file browser, unless
+// a test says otherwise).
 // A dialog's answer function may also change what the real dialog edits.
 #pragma once
 #include <algorithm>
@@ -25,6 +26,11 @@ public:
     void aboutBox() override { called("aboutBox"); }
     void openHelp() override { called("openHelp"); }
     void closeWindow() override { called("closeWindow"); }
+    std::optional<std::u16string> fileBrowser(BrowserMode mode, std::u16string_view startFolder) override {
+        called("fileBrowser");
+        browsed.push_back({mode, std::u16string(startFolder)});
+        return fileBrowserAnswer(mode);
+    }
 
     int count(const std::string& name) const { return int(std::count(calls.begin(), calls.end(), name)); }
 
@@ -33,6 +39,15 @@ public:
     std::function<bool()> formatAnswer = [] { return true; };
     std::function<bool()> librarySelectionAnswer = [] { return true; };
     std::function<int32_t()> loadOptionsAnswer = [] { return int32_t(16); };
+    // The browser's answer: the chosen path, nullopt (Cancel) unless set.
+    struct Browsed {
+        BrowserMode mode;
+        std::u16string startFolder;
+    };
+    std::vector<Browsed> browsed;
+    std::function<std::optional<std::u16string>(BrowserMode)> fileBrowserAnswer = [](BrowserMode) {
+        return std::optional<std::u16string>();
+    };
 
 private:
     void called(const char* name) { calls.push_back(name); }
