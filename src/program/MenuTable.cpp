@@ -52,7 +52,7 @@ constexpr MenuRow WorkspaceRows[] = {
 };
 
 constexpr MenuRow BlockPopupRows[] = {
-    {0, u"Show Answer...", cmd::ShowAnswer, NotYet},
+    {0, u"Show Answer...", cmd::ShowAnswer},
     {0, u"Set to Graph", SubMenu},
     {1, u"Red", cmd::Red},
     {1, u"Blue", cmd::Blue},

@@ -10,6 +10,8 @@
 
 #include "workspace/FileBrowserModel.h"
 
+struct Matrix;
+
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -37,4 +39,17 @@ public:
     // `startFolder`: the path it chose (FileBrowserModel::chosenPath), or
     // nullopt when it was cancelled.
     virtual std::optional<std::u16string> fileBrowser(BrowserMode mode, std::u16string_view startFolder) = 0;
+
+    // ---- Variables/Scripts, New Variable and the value viewer ----
+    // A shell without them (a benchmark's) answers Cancel.
+    // The Variables/Scripts dialog: a global variable's index (2-99), 1000
+    // for "NEW", 100 + slot for a function block, 5000 for a script (its
+    // callable name in `script`), or -1000 for Cancel (VariablesPage.h).
+    virtual int variablesDialog(std::u16string& /*script*/) { return -1000; }
+    // The New Variable dialog: the index of the global variable named
+    // (created when new), or -1 for Cancel or an empty name.
+    virtual int newVariableDialog() { return -1; }
+    // Shows one value, a matrix as a grid or a string wrapped, until OK or
+    // Cancel. The value is only read.
+    virtual void valueViewer(const Matrix& /*value*/) {}
 };

@@ -105,6 +105,15 @@ public:
     // The legend is drawn again when RPN entry's being in force changes.
     void setRpnActive(bool on) override;
 
+    // ---- Variables and values (WorkbenchVariables.cpp) ----
+    // Level-1 "8": the Variables/Scripts dialog, and what it chose inserted
+    // at the caret of `target` (a variable's name, a function block's name
+    // with its parentheses, a script's name with "()", or, for "NEW", the
+    // New Variable dialog's name); a chosen variable without a value gets 0.
+    void variablesKey(EditLine& target) override;
+    // "Show Answer...": the value viewer on the active block's answer.
+    void showAnswer();
+
 private:
     // Scrolls so the active block ends the list area with as many blocks
     // before it in view as fit (after a start or an opened file).

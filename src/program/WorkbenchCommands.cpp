@@ -122,6 +122,11 @@ After exitProgram(Workbench& w, int) {
 
 // ---- Block popup ----
 
+After showAnswer(Workbench& w, int) {
+    w.showAnswer();
+    return After::Stop;
+}
+
 After setColour(Workbench& w, int colour) {
     Block& b = *list(w).active();
     b.flags = (b.flags & ~blockflag::ColourMask) | uint32_t(colour);
@@ -243,7 +248,7 @@ constexpr CommandRow Commands[] = {
     {cmd::About, about},
     {cmd::Exit, exitProgram},
 
-    {cmd::ShowAnswer, notYet},
+    {cmd::ShowAnswer, showAnswer},
     // Graph colour codes: 1 red, 2 green, 3 yellow, 4 blue, 5 purple.
     {cmd::Red, setColour, 1},
     {cmd::Green, setColour, 2},

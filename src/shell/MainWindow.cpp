@@ -25,6 +25,8 @@
 #include "shell/kit/MessageBoxDialog.h"
 #include "workspace/ui/LoadOptionsDialog.h"
 #include "workspace/ui/FileBrowserDialog.h"
+#include "workspace/VariablesPage.h"
+#include "workspace/ui/ValueViewer.h"
 
 namespace {
 
@@ -396,3 +398,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (closed) closed();
 }
+
+// ---- Variables/Scripts, New Variable and the value viewer ----
+
+int MainWindow::variablesDialog(std::u16string&) { return VariablesCancelled; }
+
+int MainWindow::newVariableDialog() { return -1; }
+
+void MainWindow::valueViewer(const Matrix& value) { runValueViewer(dialogs_, value, program_.formats()); }

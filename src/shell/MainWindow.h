@@ -70,6 +70,10 @@ public:
     void openHelp() override;
     void closeWindow() override;
     std::optional<std::u16string> fileBrowser(BrowserMode mode, std::u16string_view startFolder) override;
+    // Variables/Scripts, New Variable and the value viewer.
+    int variablesDialog(std::u16string& script) override;
+    int newVariableDialog() override;
+    void valueViewer(const Matrix& value) override;
 
     // The help viewer once opened (for tests).
     QTextBrowser* helpViewer() const { return help_.get(); }

@@ -24,6 +24,9 @@ struct VariableRow {
 
 constexpr int VariablesNewRow = 1000;
 constexpr int VariablesFunctionBase = 100;
+// The Variables/Scripts dialog's other results: a script row, and Cancel.
+constexpr int VariablesScriptChosen = 5000;
+constexpr int VariablesCancelled = -1000;
 
 // "NEW", the global variables from index 2 on ("sX" and "sY" are not listed)
 // sorted by name in code-unit order, then the occupied function-block slots.

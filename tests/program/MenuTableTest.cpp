@@ -62,7 +62,7 @@ TEST(MenuTable, TheMenusHoldTheirEntriesInOrder) {
               "About... 40061\n"
               "Exit 40027\n");
     EXPECT_EQ(outline(blockPopup()),
-              "Show Answer... 40057 greyed\n"
+              "Show Answer... 40057\n"
               "Set to Graph >\n"
               "  Red 40007\n"
               "  Blue 40009\n"

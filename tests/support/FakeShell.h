@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "program/Shell.h"
+#include "values/Matrix.h"
+#include "workspace/MatrixString.h"
 
 class FakeShell : public Shell {
 public:
@@ -32,6 +35,20 @@ public:
         return fileBrowserAnswer(mode);
     }
 
+    // Variables/Scripts, New Variable, value viewer: answered by the
+    // functions below (Cancel unless a test says otherwise); the viewer
+    // keeps a copy of what it was shown.
+    int variablesDialog(std::u16string& script) override {
+        called("variablesDialog");
+        return variablesAnswer(script);
+    }
+    int newVariableDialog() override { return called("newVariableDialog"), newVariableAnswer(); }
+    void valueViewer(const Matrix& value) override {
+        called("valueViewer");
+        viewed = value.type == MATRIX_STRING ? matrixString(&value) : u"";
+        viewedSize = {value.rows, value.cols};
+    }
+
     int count(const std::string& name) const { return int(std::count(calls.begin(), calls.end(), name)); }
 
     std::vector<std::string> calls;
@@ -48,6 +65,11 @@ public:
     std::function<std::optional<std::u16string>(BrowserMode)> fileBrowserAnswer = [](BrowserMode) {
         return std::optional<std::u16string>();
     };
+
+    std::function<int(std::u16string&)> variablesAnswer = [](std::u16string&) { return -1000; };
+    std::function<int()> newVariableAnswer = [] { return -1; };
+    std::u16string viewed;
+    std::pair<int, int> viewedSize{-1, -1};
 
 private:
     void called(const char* name) { calls.push_back(name); }
