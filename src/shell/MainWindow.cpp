@@ -306,6 +306,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         openHelp();
         return;
     }
+    if (mods == Qt::ControlModifier && event->key() == Qt::Key_S) {
+        runCommand(cmd::SaveCurrent);
+        return;
+    }
     if (mods == Qt::ControlModifier && event->key() == Qt::Key_C) {
         runCommand(cmd::CopyAnswer);
         return;
