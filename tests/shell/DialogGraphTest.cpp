@@ -75,6 +75,24 @@ TEST(DialogGraphSettings, OpensOnTheViewsEdgesAndOkAtOnceChangesNothing) {
     EXPECT_EQ(view.penWidthIndex, 0);
 }
 
+TEST(DialogGraphSettings, EditsLeftAsFilledKeepTheEdgesTheyShow) {
+    // Edges that "%6.6G" prints alike: read back they would be an empty
+    // range, and OK alone would reset the view to the defaults.
+    GraphView view;
+    view.setRanges(1.0000001, 1.0000002, 5, 5.000001);
+    const GraphView before = view;
+    ScriptedHost host;
+    host.script = [](ScreenDialog& d) {
+        EXPECT_EQ(rowStarting(d, u"x min"), u"x min [     1]");
+        EXPECT_EQ(rowStarting(d, u"x max"), u"x max [     1]");
+        d.softKey(0);
+    };
+    runGraphSettingsDialog(host, view);
+    EXPECT_TRUE(sameMapping(view, before));
+    EXPECT_EQ(runSettings(view, {nullptr, u"2", nullptr, nullptr}, false), 1);
+    expectRanges(view, {1.0000001, 2, 5, 5.000001});
+}
+
 TEST(DialogGraphSettings, OkSetsTheRangesAndWithDefaultTheDefaults) {
     struct Case {
         const char* name;

@@ -29,10 +29,11 @@ bool usableRanges(const GraphView& view, double xMin, double xMax, double yMin, 
 
 GraphSettingsDialog::GraphSettingsDialog(DialogHost& host, GraphView& view)
     : BackErasingDialog(u"Graph Settings"), host_(host), view_(view) {
-    const double edges[4] = {view.xMin(), view.xMax(), view.yMin(), view.yMax()};
-    for (int i = 0; i < 4; ++i) {
-        fields_[size_t(i)] = &add(std::make_unique<TextField>(FieldLabels[i], RangeLabelWidth, FieldLength), RangeIndent);
-        fields_[size_t(i)]->setText(printNumber(std::u16string_view(u"%6.6G"), edges[i]));
+    edges_ = {view.xMin(), view.xMax(), view.yMin(), view.yMax()};
+    for (size_t i = 0; i < 4; ++i) {
+        fields_[i] = &add(std::make_unique<TextField>(FieldLabels[i], RangeLabelWidth, FieldLength), RangeIndent);
+        filled_[i] = printNumber(std::u16string_view(u"%6.6G"), edges_[i]);
+        fields_[i]->setText(filled_[i]);
     }
     pen_ = &add(std::make_unique<SpinList>(u"Pen", RangeLabelWidth), RangeIndent);
     pen_->setEntries({u"1", u"2", u"3"}, view.penWidthIndex);
@@ -41,15 +42,22 @@ GraphSettingsDialog::GraphSettingsDialog(DialogHost& host, GraphView& view)
 }
 
 void GraphSettingsDialog::accept() {
+    // A zoomed-in view's edges can print alike to six digits: read back,
+    // they would make an empty range and OK alone would reset the view.
     double v[4];
-    for (int i = 0; i < 4; ++i) v[i] = parseNumber(fields_[size_t(i)]->text());
+    bool edited = false;
+    for (size_t i = 0; i < 4; ++i) {
+        const bool same = fields_[i]->text() == filled_[i];
+        v[i] = same ? edges_[i] : parseNumber(fields_[i]->text());
+        edited = edited || !same;
+    }
     // Defaults that setRanges would refuse leave every later fallback with
     // nothing to fall back to: they are not stored.
     if (default_->checked() && !usableRanges(view_, v[0], v[1], v[2], v[3])) {
         runMessageBox(host_, BadDefaults, u"Error", UiIcon::Exclamation, UiButtons::Ok);
         return;
     }
-    view_.setRanges(v[0], v[1], v[2], v[3]);
+    if (edited) view_.setRanges(v[0], v[1], v[2], v[3]);
     if (default_->checked()) {
         view_.defaultXMin = v[0];
         view_.defaultXMax = v[1];

@@ -1,9 +1,10 @@
 // "Graph Settings": x min, x max, y min, y max ("%6.6G" of the view's
 // edges), the "Pen" width list "1" "2" "3" and "Default". OK reads the
-// edits as numbers (text that is no number counts as 0), sets the ranges
-// (an empty or inverted range falls back to the defaults), with "Default"
-// also stores them as the defaults, and sets the pen width; Cancel changes
-// nothing. Both close with 1.
+// edits as numbers (text that is no number counts as 0; an edit left as it
+// was filled keeps the edge it shows, not its six-digit rounding), sets
+// the ranges (an empty or inverted range falls back to the defaults), with
+// "Default" also stores them as the defaults, and sets the pen width;
+// Cancel changes nothing. Both close with 1.
 #pragma once
 #include <array>
 
@@ -31,6 +32,8 @@ private:
     DialogHost& host_;
     GraphView& view_;
     std::array<TextField*, 4> fields_{};
+    std::array<double, 4> edges_{};
+    std::array<std::u16string, 4> filled_;
     SpinList* pen_;
     CheckBox* default_;
 };
