@@ -43,6 +43,17 @@ bool GraphView::setRanges(double xLo, double xHi, double yLo, double yHi) {
     return taken;
 }
 
+bool GraphView::repairMapping() {
+    const bool xSound = std::isfinite(xScale) && xScale > 0 && std::isfinite(xOffset);
+    const bool ySound = std::isfinite(yScale) && yScale < 0 && std::isfinite(yOffset);
+    if (xSound && ySound) return true;
+    const double keptXScale = xScale, keptXOffset = xOffset, keptYScale = yScale, keptYOffset = yOffset;
+    setRanges(defaultXMin, defaultXMax, defaultYMin, defaultYMax);
+    if (xSound) xScale = keptXScale, xOffset = keptXOffset;
+    if (ySound) yScale = keptYScale, yOffset = keptYOffset;
+    return false;
+}
+
 void GraphView::saveUndo() {
     undoXScale = xScale, undoXOffset = xOffset, undoYScale = yScale, undoYOffset = yOffset;
 }

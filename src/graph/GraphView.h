@@ -39,6 +39,11 @@ struct GraphView {
     // The trace cursor, also the centre of the zooms; kept inside the plot.
     int16_t cursorX = graph::PlotWidth / 2;
     int16_t cursorY = graph::PlotHeight >> 1;
+    // The window's flags: the cross-hair and read-out shown; the keypad
+    // picture drawn behind the plot; the plot must be drawn again.
+    bool traceOn = false;
+    bool keypadOnBackground = false;
+    bool needsRedraw = true;
 
     // The default view, its mapping also the undo copy.
     GraphView();
@@ -57,6 +62,10 @@ struct GraphView {
     // defaults that fail the same test give -18..18 and -10..10. Returns
     // whether both given ranges were taken. No undo copy.
     bool setRanges(double xMin, double xMax, double yMin, double yMax);
+    // A mapping taken from elsewhere (a workspace file): an axis whose scale
+    // is zero, of the wrong sign or not finite, or whose offset is not
+    // finite, takes its default range. Returns whether both axes were sound.
+    bool repairMapping();
     void saveUndo();
     // Exchanges the mapping with the undo copy: a second undo redoes.
     void undoScaling();

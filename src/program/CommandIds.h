@@ -61,6 +61,11 @@ enum Id : int {
     Grids = 40093,
     GraphSettings = 40020,
     GraphKeyHelp = 40169,
+    // The default view (keypad 9) and the replot have no popup entry;
+    // "Export Picture..." writes the graph as a PNG.
+    DefaultView = 40017,
+    Replot = 40021,
+    ExportPicture = 40180,
 
     // Without a menu entry.
     CompactMemory = 40078,

@@ -1,5 +1,9 @@
 #include "program/GraphSettings.h"
 
+#include <algorithm>
+
+#include "graph/GraphView.h"
+
 namespace {
 
 // A graph field beside the field of the file's settings it is kept as.
@@ -32,6 +36,39 @@ constexpr GraphField<uint16_t> Words[] = {
     {wsfield::PenWidthIndex, &G::penWidthIndex, &W::penWidthIndex},
 };
 
+// The same fields in the graph view.
+template <class T>
+struct ViewField {
+    T GraphSettings::*graph;
+    T GraphView::*view;
+};
+using V = GraphView;
+
+constexpr ViewField<double> ViewReals[] = {
+    {&G::xGrid, &V::xGrid},
+    {&G::yGrid, &V::yGrid},
+    {&G::defaultXMin, &V::defaultXMin},
+    {&G::defaultXMax, &V::defaultXMax},
+    {&G::defaultYMin, &V::defaultYMin},
+    {&G::defaultYMax, &V::defaultYMax},
+    {&G::yScale, &V::yScale},
+    {&G::xScale, &V::xScale},
+    {&G::yOffset, &V::yOffset},
+    {&G::xOffset, &V::xOffset},
+};
+
+constexpr ViewField<uint16_t> ViewWords[] = {
+    {&G::alwaysAutoscale, &V::alwaysAutoscale},
+    {&G::squareAspect, &V::squareAspect},
+    {&G::penWidthIndex, &V::penWidthIndex},
+};
+
+template <class Visit>
+void forEachViewField(Visit visit) {
+    for (const auto& f : ViewReals) visit(f);
+    for (const auto& f : ViewWords) visit(f);
+}
+
 template <class Visit>
 void forEachField(Visit visit) {
     for (const auto& f : Reals) visit(f);
@@ -48,4 +85,15 @@ void GraphSettings::takeFrom(const WorkspaceSettings& s, int fieldsRead) {
 
 void GraphSettings::putInto(WorkspaceSettings& s) const {
     forEachField([&](const auto& f) { s.*f.file = this->*f.graph; });
+}
+
+void GraphSettings::applyTo(GraphView& view) const {
+    forEachViewField([&](const auto& f) { view.*f.view = this->*f.graph; });
+    view.penWidthIndex = std::min<uint16_t>(view.penWidthIndex, 2);
+    view.repairMapping();
+    view.needsRedraw = true;
+}
+
+void GraphSettings::takeFrom(const GraphView& view) {
+    forEachViewField([&](const auto& f) { this->*f.graph = view.*f.view; });
 }

@@ -8,6 +8,8 @@
 
 #include "workspace/files/WorkspaceRecord.h"
 
+struct GraphView;
+
 struct GraphSettings {
     double xGrid = 0;  // 0 no grid, negative automatic, positive fixed x spacing
     double yGrid = 0;
@@ -32,4 +34,10 @@ struct GraphSettings {
     void takeFrom(const WorkspaceSettings& s, int fieldsRead = wsfield::Count);
     // Puts every graph field into the file's settings.
     void putInto(WorkspaceSettings& s) const;
+
+    // The graph view takes these over (an unsound mapping falls back to the
+    // default ranges); and gives its own back, so the next save writes the
+    // view as it stands.
+    void applyTo(GraphView& view) const;
+    void takeFrom(const GraphView& view);
 };

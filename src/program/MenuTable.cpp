@@ -24,7 +24,7 @@ constexpr const char16_t* LibrarySubMenu = u"Library";
 
 constexpr MenuRow WorkspaceRows[] = {
     {0, u"Format...", cmd::Format},
-    {0, u"Graph (Record)", cmd::Graph, NotYet},
+    {0, u"Graph (Record)", cmd::Graph},
     {0, u"RPN/AOS", cmd::RpnAos},
     {0, u"", Separator},
     {0, u"Reset Workspace", cmd::ResetWorkspace},
@@ -78,17 +78,19 @@ constexpr MenuRow BlockPopupRows[] = {
 };
 
 constexpr MenuRow GraphPopupRows[] = {
-    {0, u"Undo Scaling", cmd::UndoScaling, NotYet},
-    {0, u"Autoscale", cmd::Autoscale, NotYet},
-    {0, u"Scale Y", cmd::ScaleY, NotYet},
-    {0, u"Zoom In", cmd::ZoomIn, NotYet},
-    {0, u"Zoom Out", cmd::ZoomOut, NotYet},
-    {0, u"Zoom Out 4x", cmd::ZoomOut4x, NotYet},
+    {0, u"Undo Scaling", cmd::UndoScaling},
+    {0, u"Autoscale", cmd::Autoscale},
+    {0, u"Scale Y", cmd::ScaleY},
+    {0, u"Zoom In", cmd::ZoomIn},
+    {0, u"Zoom Out", cmd::ZoomOut},
+    {0, u"Zoom Out 4x", cmd::ZoomOut4x},
     {0, u"", Separator},
-    {0, u"Grids...", cmd::Grids, NotYet},
-    {0, u"Graph Settings...", cmd::GraphSettings, NotYet},
+    {0, u"Grids...", cmd::Grids},
+    {0, u"Graph Settings...", cmd::GraphSettings},
     {0, u"", Separator},
-    {0, u"Graph Key Help", cmd::GraphKeyHelp, NotYet},
+    {0, u"Graph Key Help", cmd::GraphKeyHelp},
+    {0, u"", Separator},
+    {0, u"Export Picture...", cmd::ExportPicture},
 };
 
 MenuEntry entryOf(const MenuRow& row) {

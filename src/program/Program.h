@@ -28,6 +28,8 @@
 #include <vector>
 
 #include "format/FormatSettings.h"
+#include "graph/GraphView.h"
+#include "graph/PlotSet.h"
 #include "input/RpnFlags.h"
 #include "language/Interpreter.h"
 #include "language/LanguageHost.h"
@@ -161,6 +163,17 @@ public:
     // The graph settings a workspace carries, kept for the graph view.
     GraphSettings& graphSettings() { return graph_; }
     const GraphSettings& graphSettings() const { return graph_; }
+    // ---- The graph ----
+    // The view (mapping, options, trace cursor, the window's flags) and the
+    // plot records. A loaded workspace's graph settings go into the view at
+    // once; the graph window gives the view back (keepGraphSettings) after
+    // it changed it, so a save writes what the graph shows.
+    GraphView& graphView() { return graphView_; }
+    const GraphView& graphView() const { return graphView_; }
+    PlotSet& plots() { return plots_; }
+    const PlotSet& plots() const { return plots_; }
+    void keepGraphSettings() { graph_.takeFrom(graphView_); }
+
     // Two state words of the entry mode kept with the workspace (written back
     // as read; switching RPN entry on sets both to 0).
     std::array<uint16_t, 2>& rpnStateWords() { return rpnState_; }
@@ -334,6 +347,8 @@ private:
     bool scriptAborted_ = false;
     std::u16string description_;
     GraphSettings graph_;
+    GraphView graphView_;
+    PlotSet plots_;
     std::array<uint16_t, 2> rpnState_{};
     std::u16string currentPath_;
     PreferencesState prefs_;  // as read at start-up; rpnMode is what they asked for

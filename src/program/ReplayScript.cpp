@@ -35,6 +35,9 @@ constexpr NamedToken Named[] = {
     {"OK", K::Answer, H::Digit0, UiAnswer::Ok, "answers OK to the next message box or dialog"},
     {"CANCEL", K::Answer, H::Digit0, UiAnswer::Cancel, "answers Cancel to the next message box or dialog"},
     {"TAP", K::Tap, H::Digit0, UiAnswer::Ok, "taps the screen (stops a run)"},
+    {"PRESS", K::ScreenPress, H::Digit0, UiAnswer::Ok, "presses the left button on the screen's middle"},
+    {"RELEASE", K::ScreenRelease, H::Digit0, UiAnswer::Ok, "lets the button go"},
+    {"HOLD", K::ScreenPress, H::Digit0, UiAnswer::Ok, "a press held 600 ms (on the graph: its popup)"},
     {"LT", K::Character, H::Digit0, UiAnswer::Ok, "types \"<\""},
 };
 
@@ -104,6 +107,10 @@ ReplayScript parseReplayScript(std::string_view keys) {
         ReplayToken token{.kind = found->kind, .key = found->key, .answer = found->answer};
         if (found->name == "LT") token.character = u'<';
         add(token);
+        if (found->name == "HOLD") {
+            clock += replay::HoldGap;
+            script.tokens.push_back({.kind = K::ScreenRelease, .at = clock});
+        }
     }
     return script;
 }

@@ -13,7 +13,7 @@
 #include "platform/Ui.h"
 
 struct ReplayToken {
-    enum class Kind { Character, Key, Command, Answer, Tap };
+    enum class Kind { Character, Key, Command, Answer, Tap, ScreenPress, ScreenRelease };
     Kind kind = Kind::Character;
     char16_t character = 0;              // Character
     HandheldKey key = HandheldKey::Digit0;  // Key
@@ -34,6 +34,9 @@ struct ReplayScript {
 namespace replay {
 constexpr uint32_t TokenGap = 250;         // ms between two tokens
 constexpr uint32_t LongestWait = 3600000;  // an hour: a longer wait is a typing slip
+constexpr uint32_t HoldGap = 600;          // <HOLD>: the press held this long
+// Where <PRESS>, <RELEASE> and <HOLD> press the screen: its middle.
+constexpr int PressX = 88, PressY = 90;
 }  // namespace replay
 
 // keys as UTF-8 (the command line). A "<" must start one of the named

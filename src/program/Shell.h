@@ -10,6 +10,7 @@
 
 #include "workspace/FileBrowserModel.h"
 
+struct GraphView;
 struct Matrix;
 
 class Shell {
@@ -52,4 +53,19 @@ public:
     // Shows one value, a matrix as a grid or a string wrapped, until OK or
     // Cancel. The value is only read.
     virtual void valueViewer(const Matrix& /*value*/) {}
+    // ---- The graph window ----
+    // "Graph Settings..." and "Grids..." edit the view and return 1 for
+    // both of their choices; the keypad dialog returns 1 for OK and 0 for
+    // Cancel. Without dialogs nothing changes.
+    virtual int graphSettingsDialog(GraphView& /*view*/) { return 1; }
+    virtual int gridSettingDialog(GraphView& /*view*/) { return 1; }
+    virtual int graphKeypadDialog(bool& /*keypadOnBackground*/) { return 0; }
+    // The graph popup "G", as the left soft key opens it; its choice comes
+    // back as a command.
+    virtual void openGraphPopup() {}
+    // The name a picture is to be saved under; nullopt for Cancel.
+    virtual std::optional<std::u16string> pictureNameDialog() { return std::nullopt; }
+    // The graph as the screen shows it, as PNG bytes; empty when they could
+    // not be made.
+    virtual std::string graphPicturePng() { return {}; }
 };

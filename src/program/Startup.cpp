@@ -185,7 +185,11 @@ void Program::startUp(const std::optional<std::filesystem::path>& commandLineFil
     // The preferences' RPN entry: the mode cleared and switched on as "RPN/AOS" does.
     rpn_ = RpnFlags{};
     if (prefs_.rpnMode) toggleRpnMode();
-    // The graph view takes the default ranges from graphSettings() when it opens.
+    // The graph opens on its default ranges unless the workspace loaded next
+    // brings its own view.
+    graphView_.setRanges(graphView_.defaultXMin, graphView_.defaultXMax, graphView_.defaultYMin,
+                         graphView_.defaultYMax);
+    keepGraphSettings();
     if (commandLineFile && endsWithSuw(*commandLineFile)) {
         keepRecoveryBeside();
         openHostWorkspace(*commandLineFile);

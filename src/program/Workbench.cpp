@@ -6,6 +6,7 @@ Workbench::Workbench(Program& program, Shell& shell, const TextMetrics& metrics)
       entryLine_(metrics),
       display_(program.blockList(), program.formats(), screen_, entryLine_, metrics, program),
       keys_(*this),
+      graph_(program, shell),
       recovery_(program) {
     program_.setEditLine(&entryLine_);
     program_.setListMetrics(&display_);

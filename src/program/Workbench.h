@@ -19,6 +19,7 @@
 #include "display/ScrollBar.h"
 #include "input/KeyHandler.h"
 #include "input/KeyHost.h"
+#include "program/GraphWindow.h"
 #include "program/Program.h"
 #include "program/Recovery.h"
 #include "program/Shell.h"
@@ -37,6 +38,7 @@ public:
     KeyHandler& keys() { return keys_; }
     EntryLine& entryLine() override { return entryLine_; }
     BlockListDisplay& display() { return display_; }
+    GraphWindow& graph() { return graph_; }
 
     // ---- Keys (a handheld key, pressed at tick `now`) ----
     void press(HandheldKey key, uint32_t now);
@@ -69,7 +71,8 @@ public:
     // Returns whether it loaded.
     bool openFile(const std::filesystem::path& file);
     // The window's clock, every 500 ms (the replay's virtual clock): writes
-    // the recovery file when the work has settled after a change.
+    // the recovery file when the work has settled after a change, and
+    // tells the graph how long a press on it is held.
     void tick(uint32_t now);
     // When the window closes: default.suw and prefs.prf written (a failure
     // shows error 64). The recovery file is deleted when default.suw was
@@ -78,7 +81,8 @@ public:
     bool shutDown();
 
     // ---- Drawing (WorkbenchDisplay.cpp) ----
-    // The screen without the dialogs: block list, scroll bar, legend.
+    // The screen without the dialogs: block list, scroll bar, legend; or
+    // the graph while it shows.
     void paint(Painter& painter);
     // The list's scroll bar: a request from the bar (the thumb's position
     // for ThumbPosition) moves firstVisible and repaints the list.
@@ -113,8 +117,19 @@ public:
     void variablesKey(EditLine& target) override;
     // "Show Answer...": the value viewer on the active block's answer.
     void showAnswer();
+    // ---- The graph (WorkbenchGraph.cpp) ----
+    // "Graph (Record)": the graph shown over the screen (replotted, the
+    // legend hidden, the left soft key reading "Graph") or hidden again.
+    void toggleGraph();
+    // Back posts "Undo Scaling" to the graph.
+    void graphCommand(int id) override { shell_.postCommand(id); }
+    // After blocks were evaluated while the graph shows.
+    void graphRecompute() override { graph_.replot(); }
 
 private:
+    // While the graph shows it takes the keys but the hot keys.
+    bool graphKey(HandheldKey key);
+
     // Scrolls so the active block ends the list area with as many blocks
     // before it in view as fit (after a start or an opened file).
     void revealBlocksBeforeActive();
@@ -129,5 +144,6 @@ private:
     EntryLine entryLine_;
     BlockListDisplay display_;
     KeyHandler keys_;
+    GraphWindow graph_;
     Recovery recovery_;
 };

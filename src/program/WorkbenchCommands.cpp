@@ -23,9 +23,6 @@ struct CommandRow {
 
 BlockList& list(Workbench& w) { return w.program().blockList(); }
 
-// Commands of the file dialogs and the graph: nothing yet.
-After notYet(Workbench&, int) { return After::Stop; }
-
 // A file command of the Workbench; it says whether the repaint follows.
 template <bool (Workbench::*Command)()>
 After file(Workbench& w, int) {
@@ -118,6 +115,18 @@ After about(Workbench& w, int) {
 After exitProgram(Workbench& w, int) {
     w.shell().closeWindow();
     return After::Repaint;
+}
+
+// ---- The graph ----
+
+After graph(Workbench& w, int) {
+    w.toggleGraph();
+    return After::Repaint;
+}
+
+After graphAutoscale(Workbench& w, int) {
+    w.shell().postCommand(cmd::Autoscale);
+    return After::Stop;
 }
 
 // ---- Block popup ----
@@ -229,7 +238,7 @@ void chooseLibrary(Workbench& w, int n) {
 
 constexpr CommandRow Commands[] = {
     {cmd::Format, format},
-    {cmd::Graph, notYet},
+    {cmd::Graph, graph},
     {cmd::RpnAos, rpnAos},
     {cmd::ResetWorkspace, resetWorkspace},
     {cmd::Load, file<&Workbench::loadFromBrowser>},
@@ -273,13 +282,17 @@ constexpr CommandRow Commands[] = {
     {cmd::SaveCurrent, file<&Workbench::saveToCurrent>},
     {cmd::UnloadFunctions, unloadFunctions},
     {cmd::PasteClipboard, pasteClipboard},
-    {cmd::GraphAutoscale, notYet},
+    {cmd::GraphAutoscale, graphAutoscale},
 };
 
 }  // namespace
 
 void Workbench::handleCommand(int notification, int id) {
     if (notification != 0) return;
+    if (GraphWindow::isGraphCommand(id)) {
+        graph_.command(id);
+        return;
+    }
     if (id >= cmd::LibraryFirst && id <= cmd::LibraryLast) {
         chooseLibrary(*this, id - cmd::LibraryFirst);
         return;
@@ -297,4 +310,6 @@ void Workbench::handleCommand(int notification, int id) {
         setRpnActive(blocks.activeIndex == blocks.count() - 1);
     }
     if (after == After::Repaint) shell_.repaintList();
+    // What a command did to the blocks shows on the graph at once.
+    if (screen_.graphVisible && id != cmd::Graph && id != cmd::GraphAutoscale) graph_.replot();
 }

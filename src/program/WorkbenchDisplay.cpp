@@ -8,6 +8,10 @@
 #include "program/Workbench.h"
 
 void Workbench::paint(Painter& painter) {
+    if (screen_.graphVisible) {
+        graph_.paint(painter);
+        return;
+    }
     display_.paint(painter);
     drawScrollBar(painter, display_.scrollBar(), scrollBarRect());
     const int area = screen_.listAreaHeight;

@@ -4,6 +4,7 @@
 #include "workspace/ScriptDirectory.h"
 
 void Workbench::press(HandheldKey key, uint32_t now) {
+    if (screen_.graphVisible && graphKey(key)) return;
     switch (key) {
     case HandheldKey::Back:
     case HandheldKey::VolumeUp:
@@ -20,7 +21,12 @@ void Workbench::press(HandheldKey key, uint32_t now) {
     }
 }
 
-void Workbench::type(char16_t ch, uint32_t now) { keys_.character(ch, now); }
+void Workbench::type(char16_t ch, uint32_t now) {
+    if (screen_.graphVisible)
+        graph_.character(ch);
+    else
+        keys_.character(ch, now);
+}
 
 void Workbench::commit(int form) {
     program_.commitEditLine(form);

@@ -38,7 +38,10 @@ void Workbench::revealBlocksBeforeActive() {
     list.firstVisible = int16_t(first);
 }
 
-void Workbench::tick(uint32_t now) { recovery_.tick(now); }
+void Workbench::tick(uint32_t now) {
+    recovery_.tick(now);
+    graph_.tick(now);
+}
 
 bool Workbench::shutDown() {
     const bool saved = program_.shutDown(program_.libraryNames());

@@ -92,6 +92,7 @@ void Program::applyLoadedSettings(const WorkspaceRecord& record) {
     const WorkspaceSettings& s = record.settings;
     const int n = record.settingsRead;
     graph_.takeFrom(s, n);
+    graph_.applyTo(graphView_);
     auto take = [n](int field) { return field < n; };
     if (take(wsfield::FormatCode)) slot0.formatCode = s.formatCode;
     if (take(wsfield::AnswerRows)) slot0.answerRows = int16_t(s.answerRows);

@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 
 #include "display/ScreenGeometry.h"
 #include "format/ui/FormatDialog.h"
+#include "graph/ui/GraphDialogs.h"
 #include "input/KeyTable.h"
 #include "input/KeyFaces.h"
 #include "input/PcKeys.h"
@@ -20,6 +22,7 @@
 #include "program/CommandIds.h"
 #include "program/MenuTable.h"
 #include "shell/AboutDialog.h"
+#include "shell/PictureNameDialog.h"
 #include "shell/QtPainter.h"
 #include "shell/SoftKeyMenus.h"
 #include "shell/kit/MessageBoxDialog.h"
@@ -90,6 +93,7 @@ MainWindow::MainWindow(Program& program, WindowUi& ui, const TextMetrics& metric
     };
     connect(screen_, &ScreenWidget::pressed, this, &MainWindow::screenPressed);
     connect(screen_, &ScreenWidget::dragged, this, &MainWindow::screenDragged);
+    connect(screen_, &ScreenWidget::released, this, &MainWindow::screenReleased);
     connect(screen_, &ScreenWidget::wheelTurned, this, &MainWindow::wheelTurned);
     connect(keypad_, &Keypad::pressed, this, &MainWindow::pressKey);
     screenChanged();
@@ -138,14 +142,32 @@ void MainWindow::render() {
     const bool listToo = !busy() || screen_->image().isNull();
     QImage image = listToo ? QImage(screen::Width, screen::Height, QImage::Format_RGB32) : screen_->image().copy();
     if (listToo) image.fill(Qt::white);
+    const bool graph = listToo && workbench_->screen().graphVisible;
+    if (graph) paintGraph(image);
     {
         QtPainter painter(&image);
-        if (listToo) workbench_->paint(painter);
+        if (listToo && !graph) workbench_->paint(painter);
         if (ScreenDialog* d = dialogs_.top()) d->paint(painter);
     }
     screen_->setImage(image);
     updateKeypad();
     updateSoftKeys();
+}
+
+void MainWindow::paintGraph(QImage& image) {
+    GraphWindow& graph = workbench_->graph();
+    if (graphBuffer_.isNull() || graph.view().needsRedraw) {
+        graphBuffer_ = QImage(screen::Width, screen::Height, QImage::Format_RGB32);
+        graphBuffer_.fill(Qt::white);
+        QtPainter painter(&graphBuffer_);
+        graph.paintPlot(painter);
+    }
+    {
+        QPainter copy(&image);
+        copy.drawImage(0, 0, graphBuffer_);
+    }
+    QtPainter painter(&image);
+    graph.paintOverTheTop(painter);
 }
 
 void MainWindow::updateKeypad() {
@@ -172,6 +194,8 @@ void MainWindow::updateSoftKeys() {
     const ScreenDialog* d = dialogs_.top();
     for (int i = 0; i < 2; ++i)
         softKeys_[i]->setText(d ? QString::fromStdU16String(d->softKeyLabel(i)) : SoftKeyLabels[i]);
+    if (!d && workbench_->screen().graphVisible)
+        softKeys_[0]->setText(QString::fromStdU16String(std::u16string(GraphSoftKeyLabel)));
 }
 
 QImage MainWindow::screenImage() {
@@ -253,6 +277,15 @@ void MainWindow::screenPressed(int x, int y) {
     }
     if (busy()) return;
     Workbench& w = *workbench_;
+    if (w.screen().graphVisible) {
+        // A press on the graph only counts when it is held.
+        w.graph().screenPressed(now_());
+        QTimer::singleShot(int(graphwin::HoldMs) + 10, this, [this] {
+            if (busy() || dialogs_.open()) return;
+            workbench_->graph().tick(now_());
+        });
+        return;
+    }
     const ScrollBarRect bar = w.scrollBarRect();
     if (x >= bar.x && x < bar.x + bar.width && y >= bar.y && y < bar.y + bar.height) {
         const ScrollBarState state = w.display().scrollBar();
@@ -279,6 +312,12 @@ void MainWindow::screenDragged(int, int y) {
     screenChanged();
 }
 
+void MainWindow::screenReleased(int, int) {
+    draggingThumb_ = false;
+    if (busy() || dialogs_.open()) return;
+    workbench_->graph().screenReleased(now_());
+}
+
 void MainWindow::wheelTurned(int steps) {
     if (busy() || dialogs_.open()) return;
     const ScrollRequest request = steps > 0 ? ScrollRequest::LineUp : ScrollRequest::LineDown;
@@ -292,9 +331,17 @@ void MainWindow::softKeyClicked(int index) {
         return;
     }
     if (busy()) return;
-    // The graph window is not shown yet, so the left key opens the block popup.
-    std::unique_ptr<QMenu> menu = buildMenu(index == 0 ? blockPopup() : workspaceMenu(program_.libraryNames()), this);
-    // The block popup rises centred over the screen, the Workspace menu from its key.
+    // While the graph shows, the left key opens the graph popup, whose
+    // commands are the graph's.
+    const MenuEntry entries = index == 1                              ? workspaceMenu(program_.libraryNames())
+                              : workbench_->screen().graphVisible ? graphPopup()
+                                                                    : blockPopup();
+    if (chooseFromMenu) {
+        if (std::optional<int> id = chooseFromMenu(entries)) runCommand(*id);
+        return;
+    }
+    std::unique_ptr<QMenu> menu = buildMenu(entries, this);
+    // The popups rise centred over the screen, the Workspace menu from its key.
     std::optional<int> centre;
     if (index == 0) centre = screen_->mapToGlobal(screen_->widgetPoint(screen::Width / 2, 0)).x();
     if (std::optional<int> id = popUpAbove(*menu, *softKeys_[index], centre)) runCommand(*id);
@@ -358,6 +405,43 @@ int32_t MainWindow::loadOptionsDialog() { return runLoadOptionsDialog(dialogs_);
 
 std::optional<std::u16string> MainWindow::fileBrowser(BrowserMode mode, std::u16string_view startFolder) {
     return runFileBrowser(dialogs_, program_.files(), ui_, mode, startFolder, program_.scriptDirectory());
+}
+
+// ---- The graph window ----
+
+int MainWindow::graphSettingsDialog(GraphView& view) { return runGraphSettingsDialog(dialogs_, view); }
+
+int MainWindow::gridSettingDialog(GraphView& view) { return runGridSettingDialog(dialogs_, view); }
+
+int MainWindow::graphKeypadDialog(bool& keypadOnBackground) {
+    return runGraphKeypadDialog(dialogs_, keypadOnBackground);
+}
+
+void MainWindow::openGraphPopup() {
+    // After the press that held: the popup's own loop must not run inside it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (workbench_->screen().graphVisible && !dialogs_.open() && !busy()) softKeyClicked(0);
+        },
+        Qt::QueuedConnection);
+}
+
+std::optional<std::u16string> MainWindow::pictureNameDialog() {
+    return runPictureNameDialog(dialogs_, program_.scriptDirectory());
+}
+
+std::string MainWindow::graphPicturePng() {
+    QImage image(screen::Width, screen::Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QtPainter painter(&image);
+        workbench_->graph().paint(painter);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
+    return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
 void MainWindow::aboutBox() { runAboutDialog(dialogs_, [this] { openHelp(); }); }

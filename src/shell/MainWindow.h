@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "program/MenuTable.h"
 #include "program/Workbench.h"
 #include "shell/DialogRunner.h"
 #include "shell/Keypad.h"
@@ -51,6 +52,9 @@ public:
     // False when no dialog is open to take the answer.
     bool answer(UiAnswer answer);
     void tapScreen();
+    // A press and release of the left button on the screen, in screen pixels.
+    void pressScreen(int x, int y) { screenPressed(x, y); }
+    void releaseScreen(int x, int y) { screenReleased(x, y); }
     bool busy() const { return ui_.busy(); }
     // A posted command, or one held for a run or dialog now over, is still to
     // run: what a key did is not finished until it has.
@@ -74,6 +78,17 @@ public:
     int variablesDialog(std::u16string& script) override;
     int newVariableDialog() override;
     void valueViewer(const Matrix& value) override;
+    // The graph window's dialogs, popup and picture.
+    int graphSettingsDialog(GraphView& view) override;
+    int gridSettingDialog(GraphView& view) override;
+    int graphKeypadDialog(bool& keypadOnBackground) override;
+    void openGraphPopup() override;
+    std::optional<std::u16string> pictureNameDialog() override;
+    std::string graphPicturePng() override;
+
+    // Chooses from a soft key's menu in place of the Qt menu when set (the
+    // replay, which no one watches): the command, or nullopt for none.
+    std::function<std::optional<int>(const MenuEntry& menu)> chooseFromMenu;
 
     // The help viewer once opened (for tests).
     QTextBrowser* helpViewer() const { return help_.get(); }
@@ -97,6 +112,10 @@ private:
     void softKeyClicked(int index);
     void screenPressed(int x, int y);
     void screenDragged(int x, int y);
+    void screenReleased(int x, int y);
+    // The graph as shown: the back buffer, rebuilt when the plot changed,
+    // with the trace over it.
+    void paintGraph(QImage& image);
     void wheelTurned(int steps);
     void runEnded();
     // The commands that came during a run or a dialog, once neither is up.
@@ -111,6 +130,7 @@ private:
     Keypad* keypad_;
     QPushButton* softKeys_[2];
     std::unique_ptr<QTextBrowser> help_;
+    QImage graphBuffer_;            // the plot as last drawn
     std::deque<int> heldCommands_;  // came during a run or a dialog
     int postedCommands_ = 0;        // posted and not yet run
     int keypadLevel_ = -1;          // the level and Library the keypad's faces are for

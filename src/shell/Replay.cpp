@@ -10,6 +10,8 @@
 Replay::Replay(ReplayScript script, ReplayOutputs outputs, MainWindow& window, WindowUi& ui, uint32_t& clock)
     : script_(std::move(script)), outputs_(std::move(outputs)), window_(window), ui_(ui), clock_(clock) {
     window_.dialogs().opened = [this] { applyPendingAnswer(); };
+    // No one is there to choose from a popup: it opens and closes.
+    window_.chooseFromMenu = [](const MenuEntry&) { return std::optional<int>(); };
     windowRunEnded_ = ui_.runEnded;
     ui_.runEnded = [this] {
         if (windowRunEnded_) windowRunEnded_();
@@ -22,6 +24,7 @@ Replay::Replay(ReplayScript script, ReplayOutputs outputs, MainWindow& window, W
 
 Replay::~Replay() {
     window_.dialogs().opened = nullptr;
+    window_.chooseFromMenu = nullptr;
     ui_.runEnded = windowRunEnded_;
 }
 
@@ -83,6 +86,8 @@ void Replay::deliver(const ReplayToken& token) {
     case ReplayToken::Kind::Key: window_.pressKey(token.key); break;
     case ReplayToken::Kind::Command: window_.runCommand(token.command); break;
     case ReplayToken::Kind::Tap: window_.tapScreen(); break;
+    case ReplayToken::Kind::ScreenPress: window_.pressScreen(replay::PressX, replay::PressY); break;
+    case ReplayToken::Kind::ScreenRelease: window_.releaseScreen(replay::PressX, replay::PressY); break;
     case ReplayToken::Kind::Answer:
         if (!window_.answer(token.answer)) pendingAnswer_ = token.answer;
         break;

@@ -73,6 +73,12 @@ void ScreenWidget::mouseMoveEvent(QMouseEvent* event) {
     Q_EMIT dragged(p.x() / scale(), p.y() / scale());
 }
 
+void ScreenWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint() - screenRect().topLeft();
+    Q_EMIT released(p.x() / scale(), p.y() / scale());
+}
+
 void ScreenWidget::wheelEvent(QWheelEvent* event) {
     constexpr int Step = 120;  // one notch of a common wheel
     wheelAngle_ += event->angleDelta().y();

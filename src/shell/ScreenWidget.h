@@ -32,6 +32,8 @@ Q_SIGNALS:
     // while the button is held.
     void pressed(int x, int y);
     void dragged(int x, int y);
+    // The left button let go (anywhere), in screen pixels.
+    void released(int x, int y);
     // The wheel turned by whole steps (positive: away from the user).
     void wheelTurned(int steps);
 
@@ -39,6 +41,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -16,6 +16,29 @@ nlohmann::json dialogJson(const ScreenDialog* dialog) {
             {"softKeys", {toUtf8(dialog->softKeyLabel(0)), toUtf8(dialog->softKeyLabel(1))}}};
 }
 
+// The graph: whether it shows, its view and the trace read-out as drawn.
+nlohmann::json graphJson(Workbench& workbench) {
+    GraphWindow& graph = workbench.graph();
+    const GraphView& v = graph.view();
+    nlohmann::json rows = nlohmann::json::array();
+    if (v.traceOn)
+        for (const TraceRow& row : graph.traceRows()) rows.push_back(toUtf8(row.text));
+    return {
+        {"visible", workbench.screen().graphVisible},
+        {"ranges", {{"xMin", v.xMin()}, {"xMax", v.xMax()}, {"yMin", v.yMin()}, {"yMax", v.yMax()}}},
+        {"xScale", v.xScale},
+        {"yScale", v.yScale},
+        {"xOffset", v.xOffset},
+        {"yOffset", v.yOffset},
+        {"xGrid", v.xGrid},
+        {"yGrid", v.yGrid},
+        {"squareAspect", v.squareAspect != 0},
+        {"keypadOnBackground", v.keypadOnBackground},
+        {"records", workbench.program().plots().recordCount},
+        {"holdPopups", graph.holdPopups()},
+        {"trace", {{"on", v.traceOn}, {"x", v.cursorX}, {"y", v.cursorY}, {"rows", rows}}},
+    };
+}
 }  // namespace
 
 nlohmann::json stateJson(Workbench& workbench, const std::vector<WindowUi::Shown>& messages,
@@ -59,6 +82,7 @@ nlohmann::json stateJson(Workbench& workbench, const std::vector<WindowUi::Shown
         {"library", library},
         {"formatSlot", program.formats().current},
         {"fullScreen", workbench.screen().fullScreen},
+        {"graph", graphJson(workbench)},
         {"messages", shown},
         {"dialog", dialogJson(dialog)},
     };

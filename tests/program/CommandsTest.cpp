@@ -66,6 +66,7 @@ struct CommandsFixture : ::testing::Test {
     std::string screenAndKeys() {
         const ScreenState& s = bench.screen();
         std::ostringstream out;
+        if (s.graphVisible) out << "graph ";
         if (s.fullScreen) out << "full ";
         if (s.listAreaHeight != screen::ListAreaWithLegend) out << "list=" << s.listAreaHeight << ' ';
         if (!s.legendVisible) out << "no-legend ";
@@ -177,12 +178,17 @@ TEST_F(CommandsFixture, EachCommandChangesWhatItSays) {
         {cmd::About, "a=1|b=2|a+b|| @1 ^0", "b=2", "aboutBox,repaintList"},
         {cmd::Exit, "a=1|b=2|a+b|| @1 ^0", "b=2", "closeWindow,repaintList"},
         {cmd::QuickSelects, "a=1|b=2|a+b|| @1 ^0", "b=2", "librarySelectionDialog,repaintList"},
+        // The graph: shown over the screen without the legend; its
+        // autoscale posted to it; its own commands repaint the graph only.
+        {cmd::Graph, "a=1|b=2|a+b|| @1 ^0", "b=2", "repaintScreen,repaintScreen,repaintList", "",
+         "graph no-legend "},
+        {cmd::Graph, "a=1|b=2|a+b|| @1 ^0", "b=2", "repaintScreen,repaintList", "", "",
+         [](CommandsFixture& f) { f.run(cmd::Graph); }},
+        {cmd::GraphAutoscale, "a=1|b=2|a+b|| @1 ^0", "b=2", "postCommand"},
+        {cmd::ZoomIn, "a=1|b=2|a+b|| @1 ^0", "b=2", "repaintScreen"},
         // The file browser cancelled: nothing more, and no repaint.
         {cmd::Load, "a=1|b=2|a+b|| @1 ^0", "b=2", "fileBrowser"},
-        // Commands that come later, and ids no command has: nothing at all.
-        {cmd::Graph, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},
-        {cmd::GraphAutoscale, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},
-        {cmd::ZoomIn, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},
+        // Ids no command has: nothing at all.
         {12345, "a=1|b=2|a+b|| @1 ^0", "b=2", ""},
     };
     for (const Case& c : cases) {

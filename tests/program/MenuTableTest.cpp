@@ -36,7 +36,7 @@ std::string outline(const MenuEntry& menu) {
 TEST(MenuTable, TheMenusHoldTheirEntriesInOrder) {
     EXPECT_EQ(outline(workspaceMenu({})),
               "Format... 40102\n"
-              "Graph (Record) 40125 greyed\n"
+              "Graph (Record) 40125\n"
               "RPN/AOS 40094\n"
               "---\n"
               "Reset Workspace 40092\n"
@@ -86,17 +86,19 @@ TEST(MenuTable, TheMenusHoldTheirEntriesInOrder) {
               "Clear 1066\n"
               "Undo 40129\n");
     EXPECT_EQ(outline(graphPopup()),
-              "Undo Scaling 40100 greyed\n"
-              "Autoscale 40052 greyed\n"
-              "Scale Y 40097 greyed\n"
-              "Zoom In 40018 greyed\n"
-              "Zoom Out 40019 greyed\n"
-              "Zoom Out 4x 40055 greyed\n"
+              "Undo Scaling 40100\n"
+              "Autoscale 40052\n"
+              "Scale Y 40097\n"
+              "Zoom In 40018\n"
+              "Zoom Out 40019\n"
+              "Zoom Out 4x 40055\n"
               "---\n"
-              "Grids... 40093 greyed\n"
-              "Graph Settings... 40020 greyed\n"
+              "Grids... 40093\n"
+              "Graph Settings... 40020\n"
               "---\n"
-              "Graph Key Help 40169 greyed\n");
+              "Graph Key Help 40169\n"
+              "---\n"
+              "Export Picture... 40180\n");
     EXPECT_EQ(workspaceMenu({}).label, u"Workspace");
     EXPECT_EQ(blockPopup().label, u"Eqns");
 }

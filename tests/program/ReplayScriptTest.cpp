@@ -15,6 +15,8 @@ std::string describe(const ReplayScript& script) {
         case ReplayToken::Kind::Command: out += "c" + std::to_string(t.command); break;
         case ReplayToken::Kind::Answer: out += "a" + std::to_string(int(t.answer)); break;
         case ReplayToken::Kind::Tap: out += "tap"; break;
+        case ReplayToken::Kind::ScreenPress: out += "press"; break;
+        case ReplayToken::Kind::ScreenRelease: out += "release"; break;
         }
         out += "@" + std::to_string(t.at) + " ";
     }
@@ -39,6 +41,9 @@ TEST(ReplayScript, TokensAndTheirTimes) {
         {"<BACK><WAIT:100><WAIT:50><BACK>", "k17@0 k17@150 "},
         {"<WAIT:40>1<WAIT:0>2", "1@40 2@40 "},
         {"<LT>>", "<@0 >@250 "},
+        // A hold is a press and, 600 ms later, its release.
+        {"<PRESS><RELEASE>", "press@0 release@250 "},
+        {"<HOLD>1", "press@0 release@600 1@850 "},
         {"\xC3\xA9", "\xC3\xA9@0 "},  // UTF-8 "é" is one character
     };
     for (const Case& c : cases) {

@@ -38,7 +38,8 @@ TEST_F(ReplayTest, StateHasEveryKey) {
     std::vector<std::string> keys;
     for (auto& [key, value] : all.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"active", "blocks", "dialog", "edit", "firstVisible", "formatSlot",
-                                               "fullScreen", "helpMode", "library", "messages", "rpn", "shift"}));
+                                               "fullScreen", "graph", "helpMode", "library", "messages", "rpn",
+                                               "shift"}));
     EXPECT_EQ(state()["rpn"],
               nlohmann::json({{"mode", false}, {"active", false}, {"stack", nlohmann::json::array()}, {"undo", 0}}));
 }

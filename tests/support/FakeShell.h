@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,20 @@ public:
         viewed = value.type == MATRIX_STRING ? matrixString(&value) : u"";
         viewedSize = {value.rows, value.cols};
     }
+
+    // ---- The graph window ----
+    int graphSettingsDialog(GraphView&) override { return called("graphSettingsDialog"), 1; }
+    int gridSettingDialog(GraphView&) override { return called("gridSettingDialog"), 1; }
+    int graphKeypadDialog(bool& keypadOnBackground) override {
+        called("graphKeypadDialog");
+        return graphKeypadAnswer(keypadOnBackground);
+    }
+    void openGraphPopup() override { called("openGraphPopup"); }
+    std::optional<std::u16string> pictureNameDialog() override { return called("pictureNameDialog"), pictureName; }
+    std::string graphPicturePng() override { return called("graphPicturePng"), picturePng; }
+    std::function<int(bool&)> graphKeypadAnswer = [](bool&) { return 0; };
+    std::optional<std::u16string> pictureName;
+    std::string picturePng = "PNG";
 
     int count(const std::string& name) const { return int(std::count(calls.begin(), calls.end(), name)); }
 

@@ -1,0 +1,87 @@
+// The graph in the window, driven through the replay as a user would: the
+// curve on the screen, the graph keypad, the trace, the soft key, the held
+// press and the exported picture.
+#include <QImage>
+
+#include "program/CommandIds.h"
+#include "shell/WindowFixture.h"
+
+namespace {
+
+using GraphReplayTest = WindowFixture;
+
+int pixelsOf(const QImage& image, QRgb rgb) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF);
+    return n;
+}
+
+TEST_F(GraphReplayTest, ASineSetToRedShowsOnRecordWithTheAxesOfTheDefaultView) {
+    start("sin(x)<EXE><UP><CMD:40007><RECORD>");
+    const nlohmann::json g = state()["graph"];
+    EXPECT_EQ(g["visible"], true);
+    EXPECT_EQ(g["records"], 1);
+    EXPECT_EQ(g["ranges"], nlohmann::json({{"xMin", -18.0}, {"xMax", 18.0}, {"yMin", -10.0}, {"yMax", 10.0}}));
+    EXPECT_EQ(window().softKey(0).text(), "Graph");
+    const QImage shot = window().screenImage();
+    for (int x : {5, 40, 150}) EXPECT_EQ(shot.pixel(x, 90) & 0xFFFFFF, 0x000000u) << "x axis at column " << x;
+    for (int y : {20, 60, 170}) EXPECT_EQ(shot.pixel(88, y) & 0xFFFFFF, 0x000000u) << "y axis at row " << y;
+    // One red pixel or more in every column but where the curve crosses the x axis.
+    EXPECT_GT(pixelsOf(shot, qRgb(255, 0, 0)), 150);
+    // sin(x) at x = 1.636 (column 96) is 0.998: row 90 - 9 * 0.998, truncated.
+    EXPECT_EQ(shot.pixel(96, 81) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(GraphReplayTest, TheKeypadZoomsAutoscalesAndTheArrowsTrace) {
+    start("sin(x)<EXE><UP><CMD:40007><RECORD>1");
+    EXPECT_EQ(state()["graph"]["ranges"], nlohmann::json({{"xMin", -9.0}, {"xMax", 9.0}, {"yMin", -5.0}, {"yMax", 5.0}}));
+    start("sin(x)<EXE><UP><CMD:40007><RECORD>15");
+    nlohmann::json ranges = state()["graph"]["ranges"];
+    // The data: x over the samples of the zoomed view, y of sin(x) with 10 % to spare.
+    EXPECT_NEAR(ranges["yMax"].get<double>(), 1.2, 0.01);
+    EXPECT_NEAR(ranges["yMin"].get<double>(), -1.2, 0.01);
+    EXPECT_NEAR(ranges["xMin"].get<double>(), -9.0, 1e-9);
+    start("sin(x)<EXE><UP><CMD:40007><RECORD><RIGHT><RIGHT><UP>");
+    const nlohmann::json trace = state()["graph"]["trace"];
+    EXPECT_EQ(trace["on"], true);
+    EXPECT_EQ(trace["x"], 90);
+    EXPECT_EQ(trace["y"], 89);
+    EXPECT_EQ(trace["rows"], nlohmann::json({"x=0.4091", "y=0.1111", " 0.39778"}));
+    // Back (a hot key, so well after Record) undoes the zoom; EXE switches the trace.
+    start("<RECORD>1<WAIT:1200><BACK><EXE><EXE><EXE>");
+    EXPECT_EQ(state()["graph"]["ranges"]["xMax"], 18.0);
+    EXPECT_EQ(state()["graph"]["trace"]["on"], true);
+}
+
+TEST_F(GraphReplayTest, RecordTwiceGivesBackTheBlocksTheLegendAndTheEqnsKey) {
+    for (const char* keys : {"<CMD:40125><CMD:40125>", "<RECORD><WAIT:1300><RECORD>"}) {
+        SCOPED_TRACE(keys);
+        start(keys);
+        EXPECT_EQ(state()["graph"]["visible"], false);
+        EXPECT_EQ(window().softKey(0).text().toStdString(), "Eqns");
+        EXPECT_TRUE(workbench().screen().legendVisible);
+    }
+}
+
+TEST_F(GraphReplayTest, AHeldPressOpensTheGraphPopupAndAClickDoesNot) {
+    start("<RECORD><PRESS><RELEASE>");
+    EXPECT_EQ(state()["graph"]["holdPopups"], 0);
+    start("<RECORD><HOLD>");
+    EXPECT_EQ(state()["graph"]["holdPopups"], 1);
+    // Not on the blocks.
+    start("<HOLD>");
+    EXPECT_EQ(state()["graph"]["holdPopups"], 0);
+}
+
+TEST_F(GraphReplayTest, ExportPictureWritesTheGraphAsAPng) {
+    start("x<EXE><UP><CMD:40009><RECORD><CMD:40180>plot<OK>");
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString((root.path() / "My Documents" / "plot.png").string()), "PNG"));
+    EXPECT_EQ(picture.size(), QSize(176, 180));
+    // The blue line y = x through the origin.
+    EXPECT_EQ(picture.pixel(88, 90) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(state()["messages"], nlohmann::json::array());
+}
+
+}  // namespace
