@@ -1,6 +1,8 @@
 // A pan or zoom step of the graph with 20 curves of sin(x)*x (Scientific),
 // from the view change through the resample to the painted frame, with the
-// window's painter (goal <= 5 ms); and the frame alone.
+// window's painter (goal <= 5 ms); the same from the key through the
+// workbench and the graph window to the frame the window shows; and the
+// frame alone.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -10,6 +12,8 @@
 #include "display/ScreenGeometry.h"
 #include "graph/GraphCurves.h"
 #include "graph/GraphTrace.h"
+#include "program/CommandIds.h"
+#include "program/Workbench.h"
 #include "shell/QtPainter.h"
 
 namespace {
@@ -54,6 +58,63 @@ void BM_GraphStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GraphStep)->ArgName("zoom")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The window's side: posted commands run after the key, as the event loop
+// runs them; nothing else is asked of it.
+class KeyShell final : public Shell {
+public:
+    std::vector<int> posted;
+    void repaintList() override {}
+    void repaintScreen() override {}
+    void repaintLegend() override {}
+    void postCommand(int id) override { posted.push_back(id); }
+    bool formatDialog() override { return false; }
+    bool librarySelectionDialog() override { return false; }
+    int32_t loadOptionsDialog() override { return -1; }
+    void aboutBox() override {}
+    void openHelp() override {}
+    void closeWindow() override {}
+    std::optional<std::u16string> fileBrowser(BrowserMode, std::u16string_view) override { return std::nullopt; }
+};
+
+// The keys 4 / 6 (pan left, right) or 1 / 3 (zoom in, out, posted) with the
+// graph shown and the trace on, each to the frame: the plot drawn into the
+// back buffer, copied, the trace over it.
+void BM_GraphKeyStep(benchmark::State& state) {
+    ensureApplication();
+    bench::GraphCurves20 curves;
+    KeyShell shell;
+    QtPainter metrics;
+    Workbench bench(curves.program, shell, metrics);
+    bench.handleCommand(0, cmd::Graph);
+    bench.press(HandheldKey::Action, 0);
+    QImage buffer(screen::Width, screen::Height, QImage::Format_RGB32);
+    QImage image(screen::Width, screen::Height, QImage::Format_RGB32);
+    const bool zoom = state.range(0) == 1;
+    bool forth = true;
+    uint32_t now = 0;
+    for (auto _ : state) {
+        const HandheldKey key = zoom ? (forth ? HandheldKey::Digit1 : HandheldKey::Digit3)
+                                     : (forth ? HandheldKey::Digit4 : HandheldKey::Digit6);
+        forth = !forth;
+        bench.press(key, now += 250);
+        for (int id : shell.posted) bench.handleCommand(0, id);
+        shell.posted.clear();
+        GraphWindow& graph = bench.graph();
+        if (graph.view().needsRedraw) {
+            QtPainter plot(&buffer);
+            graph.paintPlot(plot);
+        }
+        {
+            QPainter copy(&image);
+            copy.drawImage(0, 0, buffer);
+        }
+        QtPainter over(&image);
+        graph.paintOverTheTop(over);
+    }
+    if (curves.program.plots().recordCount != 20) state.SkipWithError("the curves were not sampled");
+}
+BENCHMARK(BM_GraphKeyStep)->ArgName("zoom")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -47,6 +47,30 @@ TEST(GraphView, SetRangesFallsBackPerAxisOnUnusableRanges) {
     }
 }
 
+TEST(GraphView, AnUnsoundMappingFromAFileFallsBackPerAxis) {
+    const double nan = NAN, inf = INFINITY;
+    struct Case {
+        const char* name;
+        double xScale, xOffset, yScale, yOffset;
+        Ranges shown;
+        bool sound;
+    } cases[] = {
+        {"sound", 88, 88, -45, 90, {-1, 1, -2, 2}, true},
+        {"x scale zero", 0, 88, -45, 90, {-18, 18, -2, 2}, false},
+        {"x scale negative", -4, 88, -45, 90, {-18, 18, -2, 2}, false},
+        {"y scale positive", 88, 88, 9, 90, {-1, 1, -10, 10}, false},
+        {"offset not a number", 88, nan, -45, 90, {-18, 18, -2, 2}, false},
+        {"both infinite", inf, 88, -45, -inf, {-18, 18, -10, 10}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphView v;
+        v.xScale = c.xScale, v.xOffset = c.xOffset, v.yScale = c.yScale, v.yOffset = c.yOffset;
+        EXPECT_EQ(v.repairMapping(), c.sound);
+        expectRanges(v, c.shown);
+    }
+}
+
 TEST(GraphView, UnusableDefaultsFallBackToTheStartUpView) {
     GraphView v;
     v.defaultXMin = v.defaultXMax = 5;

@@ -113,6 +113,29 @@ TEST_F(GraphWindowTest, ZoomsUndoAndTheDefaultViewFromThePopupAndTheKeypad) {
     }
 }
 
+TEST_F(GraphWindowTest, TheCurvesAreSampledOverTheViewTheAspectStepLeaves) {
+    struct Case {
+        const char* name;
+        uint16_t squareAspect, alwaysAutoscale;
+        Ranges before;
+    };
+    const Case cases[] = {
+        {"square aspect widening x", 1, 0, {-1, 1, -10, 10}},
+        {"always autoscale", 0, 1, {-18, 18, -10, 10}},
+    };
+    graphed(u"x/2");
+    showGraph();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view().squareAspect = c.squareAspect;
+        view().alwaysAutoscale = c.alwaysAutoscale;
+        view().setRanges(c.before.xMin, c.before.xMax, c.before.yMin, c.before.yMax);
+        bench.handleCommand(0, cmd::Replot);
+        EXPECT_NE(view().xMax(), c.before.xMax);
+        EXPECT_NEAR(program.plots().sampleX()[175], view().xAt(175), 1e-9);
+    }
+}
+
 TEST_F(GraphWindowTest, ZoomCentresOnTheCursorEvenWithTheTraceOff) {
     showGraph();
     press({K::Right, K::Right, K::Right, K::Right, K::Action});
