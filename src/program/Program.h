@@ -173,6 +173,10 @@ public:
     PlotSet& plots() { return plots_; }
     const PlotSet& plots() const { return plots_; }
     void keepGraphSettings() { graph_.takeFrom(graphView_); }
+    // Whether the graph covers the screen (the window says so; scripts ask
+    // through CONTIFGRAPHING).
+    void setGraphShowing(bool on) { graphShowing_ = on; }
+    bool graphShowing() override { return graphShowing_; }
 
     // Two state words of the entry mode kept with the workspace (written back
     // as read; switching RPN entry on sets both to 0).
@@ -349,6 +353,7 @@ private:
     GraphSettings graph_;
     GraphView graphView_;
     PlotSet plots_;
+    bool graphShowing_ = false;
     std::array<uint16_t, 2> rpnState_{};
     std::u16string currentPath_;
     PreferencesState prefs_;  // as read at start-up; rpnMode is what they asked for

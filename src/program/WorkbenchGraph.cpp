@@ -10,8 +10,9 @@ void Workbench::toggleGraph() {
     } else {
         screen_.legendVisible = false;
         screen_.graphVisible = true;
-        graph_.replot();
     }
+    program_.setGraphShowing(screen_.graphVisible);
+    if (screen_.graphVisible) graph_.replot();
     shell_.repaintScreen();
 }
 

@@ -70,8 +70,10 @@ TEST_F(GraphWindowTest, RecordShowsTheGraphWithItsCurvesAndHidesItAgain) {
     EXPECT_EQ(program.plots().recordCount, 2);
     EXPECT_EQ(program.plots().records[0].colour, 4);  // the lower block first
     EXPECT_TRUE(view().hasSampledCurves);
+    EXPECT_TRUE(program.graphShowing());
     bench.handleCommand(0, cmd::Graph);
     EXPECT_FALSE(bench.screen().graphVisible);
+    EXPECT_FALSE(program.graphShowing());
     EXPECT_TRUE(bench.screen().legendVisible);
 }
 

@@ -54,6 +54,19 @@ TEST_F(GraphReplayTest, TheKeypadZoomsAutoscalesAndTheArrowsTrace) {
     EXPECT_EQ(state()["graph"]["trace"]["on"], true);
 }
 
+TEST_F(GraphReplayTest, TheGraphDialogsChangeWhatTheGraphShows) {
+    // Key 0: Grid Setting, its mode stepped to Auto Grid.
+    start("<RECORD>0<RIGHT><OK>");
+    EXPECT_EQ(state()["graph"]["xGrid"], -1.0);
+    const QImage shot = window().screenImage();
+    EXPECT_EQ(shot.pixel(112, 40) & 0xFFFFFF, 0xC0C0C0u) << "the grid line at x = 5";
+    start("<RECORD><CMD:40169><EXE><OK>");
+    EXPECT_EQ(state()["graph"]["keypadOnBackground"], true);
+    start("<RECORD>1<CMD:40020><CANCEL>");
+    EXPECT_EQ(state()["graph"]["ranges"]["xMax"], 9.0);
+    EXPECT_EQ(state()["dialog"], nullptr);
+}
+
 TEST_F(GraphReplayTest, RecordTwiceGivesBackTheBlocksTheLegendAndTheEqnsKey) {
     for (const char* keys : {"<CMD:40125><CMD:40125>", "<RECORD><WAIT:1300><RECORD>"}) {
         SCOPED_TRACE(keys);
