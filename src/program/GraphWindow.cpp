@@ -101,7 +101,7 @@ void GraphWindow::replot() {
 void GraphWindow::afterDialog(int result) {
     if (result == 0) return;
     view().needsRedraw = true;
-    aspectStep();
+    view().applyAspect(true);
     resampleIfNeeded();
     refresh();
 }
@@ -120,7 +120,7 @@ void GraphWindow::command(int id) {
     case cmd::DefaultView:
         v.needsRedraw = true;
         v.restoreDefaults();
-        aspectStep();
+        v.applyAspect(true);
         resampleIfNeeded();
         refresh();
         break;
@@ -138,7 +138,7 @@ void GraphWindow::command(int id) {
     case cmd::UndoScaling:
         v.needsRedraw = true;
         v.undoScaling();
-        aspectStep();
+        v.applyAspect(true);
         resampleIfNeeded();
         refresh();
         break;

@@ -80,8 +80,8 @@ private:
     void refresh();
     void resampleIfNeeded();
     void resample();
-    // The aspect step with autoscale allowed, resampling when it moved the
-    // x range of sampled curves.
+    // The replot's aspect step (autoscale allowed), which comes after its
+    // sampling: the curves are sampled again when it moved their x range.
     void aspectStep();
     void updateTrace();
     void afterDialog(int result);

@@ -17,6 +17,7 @@ bool Workbench::openFile(const std::filesystem::path& file) {
     revealBlocksBeforeActive();
     const BlockList& list = program_.blockList();
     setRpnActive(list.activeIndex == list.count() - 1);
+    if (screen_.graphVisible) graph_.replot();
     shell_.repaintScreen();
     return loaded;
 }
