@@ -18,6 +18,8 @@ const char16_t* const PathTooLongText = u"The path is too long.\nA path can have
 const char16_t* const BadNameText =
     u"This name can not be used.\nA name can not be only dots or contain any of \\ / : * ? \" < > |";
 const char16_t* const FolderNamePrompt = u"Folder Name";
+const char16_t* const CantCreateFolderText = u"Can't create this folder.\nThe folder may be read-only, or a file has this name.";
+const char16_t* const CreateFolderCaption = u"Create Folder";
 
 namespace {
 
@@ -176,7 +178,8 @@ void FileBrowserModel::createFolder(std::u16string_view typed) {
     }
     const std::u16string path = childPath(name);
     if (!pathFits(path)) return;
-    files_.createFolder(path);
+    // A silent failure would leave the user looking for a folder that is not there.
+    if (!files_.createFolder(path) && !files_.isFolder(path)) error(CantCreateFolderText, CreateFolderCaption);
     refresh();
 }
 

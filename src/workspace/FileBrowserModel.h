@@ -109,7 +109,8 @@ public:
     void showFolder(std::u16string_view folder);
     // "Create Folder..." with the name typed (at most MaxBrowserNameChars
     // taken). A name the file system refuses, or a path too long, is told;
-    // a folder that exists already is not. The folder shown stays.
+    // a folder that exists already is not, one that could not be made is.
+    // The folder shown stays.
     void createFolder(std::u16string_view name);
     // "Delete File...": asks, then deletes the selected file (its listed
     // extension) or folder with all it holds. The parent, mount points and

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/DeviceFileSystem.h"
@@ -196,6 +197,14 @@ TEST_F(FileBrowser, CreatesFoldersAndTellsOfBadNames) {
     b.createFolder(u"a\\b");
     EXPECT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(b.folder(), u"\\Storage\\My Documents\\Work");
+}
+
+TEST_F(FileBrowser, TellsOfAFolderThatCouldNotBeMade) {
+    std::ofstream(tmp.path() / "root/Storage/My Documents/Work/Taken");
+    FileBrowserModel b(fsys, ui, BrowserMode::Save, u"\\Storage\\My Documents\\Work");
+    b.createFolder(u"Taken");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].caption, u"Create Folder");
 }
 
 TEST_F(FileBrowser, DeletesFoldersWholeButNeverMountsOrTheProgramFolder) {
