@@ -13,8 +13,8 @@
 namespace {
 
 constexpr int CommandIds[] = {
-    cmd::DefaultView, cmd::ZoomIn,  cmd::ZoomOut,      cmd::ZoomOut4x, cmd::GraphSettings, cmd::Replot,
-    cmd::Autoscale,   cmd::Grids,   cmd::ScaleY,       cmd::UndoScaling, cmd::GraphKeyHelp, cmd::ExportPicture,
+    cmd::DefaultView, cmd::ZoomIn, cmd::ZoomOut,  cmd::ZoomOut4x,    cmd::GraphSettings, cmd::Replot,
+    cmd::Autoscale,   cmd::Grids,  cmd::ScaleY,   cmd::UndoScaling, cmd::GraphKeyHelp,  cmd::ExportPicture,
 };
 
 // The graph keypad: a digit either posts a command or pans the view.
@@ -37,7 +37,7 @@ constexpr KeypadRow Keypad[] = {
     {u'9', cmd::DefaultView},
 };
 
-// A view where the plot changes: zoom half-sizes by command.
+// The half-sizes in pixels of each zoom.
 struct ZoomRow {
     int command, halfWidth, halfHeight;
 };

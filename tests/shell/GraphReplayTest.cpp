@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "program/CommandIds.h"
+#include "program/MenuTable.h"
 #include "shell/WindowFixture.h"
 
 namespace {
@@ -85,6 +86,24 @@ TEST_F(GraphReplayTest, AHeldPressOpensTheGraphPopupAndAClickDoesNot) {
     // Not on the blocks.
     start("<HOLD>");
     EXPECT_EQ(state()["graph"]["holdPopups"], 0);
+}
+
+TEST_F(GraphReplayTest, TheLeftSoftKeyOpensTheGraphPopupAndItsChoiceGoesToTheGraph) {
+    start("<RECORD>");
+    std::vector<std::u16string> opened;
+    window().chooseFromMenu = [&](const MenuEntry& menu) {
+        opened.push_back(menu.label);
+        return std::optional<int>(cmd::ZoomIn);
+    };
+    window().softKey(0).click();
+    settle();
+    EXPECT_EQ(state()["graph"]["ranges"]["xMax"], 9.0);
+    // A held press opens the same popup.
+    workbench().graph().screenPressed(0);
+    workbench().tick(graphwin::HoldMs);
+    settle();
+    EXPECT_EQ(opened, (std::vector<std::u16string>{u"G", u"G"}));
+    EXPECT_EQ(state()["graph"]["ranges"]["xMax"], 4.5);
 }
 
 TEST_F(GraphReplayTest, ExportPictureWritesTheGraphAsAPng) {
