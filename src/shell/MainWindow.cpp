@@ -29,7 +29,9 @@
 #include "workspace/ui/LoadOptionsDialog.h"
 #include "workspace/ui/FileBrowserDialog.h"
 #include "workspace/VariablesPage.h"
+#include "workspace/ui/NewVariableDialog.h"
 #include "workspace/ui/ValueViewer.h"
+#include "workspace/ui/VariablesDialog.h"
 
 namespace {
 
@@ -489,8 +491,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // ---- Variables/Scripts, New Variable and the value viewer ----
 
-int MainWindow::variablesDialog(std::u16string&) { return VariablesCancelled; }
+int MainWindow::variablesDialog(std::u16string& script) {
+    const QtPainter metrics;
+    return runVariablesDialog(dialogs_,
+                              {program_.interpreter(), program_.functionBlocks(), program_.formats(), program_.files(),
+                               program_.scriptDirectory()},
+                              metrics, script);
+}
 
-int MainWindow::newVariableDialog() { return -1; }
+int MainWindow::newVariableDialog() {
+    return runNewVariableDialog(dialogs_, program_.interpreter(), ui_, readDefvars(program_.files()));
+}
 
 void MainWindow::valueViewer(const Matrix& value) { runValueViewer(dialogs_, value, program_.formats()); }

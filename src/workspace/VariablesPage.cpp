@@ -58,7 +58,7 @@ std::vector<ScriptRow> scriptRows(const DeviceFileSystem& files, std::u16string_
     std::vector<ScriptRow> rows;
     for (const FindEntry& e : files.find(std::u16string(scriptDirectory) + u"*.suw")) {
         const std::u16string& n = e.name;
-        if (e.isFolder() || n.size() >= ScriptNameLimit || n[0] >= u'a') continue;
+        if (e.isFolder() || n.size() >= ScriptNameLimit || n[0] >= u'a' || n[0] < u'@') continue;
         if (std::any_of(n.begin(), n.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) continue;
         std::u16string text = n.substr(0, n.size() - ExtensionChars);
         if (!text.empty()) text[0] &= ~char16_t(0x20);
@@ -79,6 +79,11 @@ std::vector<std::u16string> defvarsEntries(std::string_view bytes) {
         if (i > start) entries.push_back(fromLatin1(bytes.substr(start, std::min(i - start, DefvarsLineBytes))));
     }
     return entries;
+}
+
+std::vector<std::u16string> readDefvars(const DeviceFileSystem& files) {
+    const auto bytes = files.readFile(files.programDirectory() + u"defvars.txt", DefvarsFileBytes);
+    return bytes ? defvarsEntries(*bytes) : std::vector<std::u16string>{};
 }
 
 std::optional<std::u16string> nameFromDefvarsEntry(std::u16string_view entry) {

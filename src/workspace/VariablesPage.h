@@ -45,7 +45,9 @@ struct ScriptRow {
 // The workspaces of `scriptDirectory` (ending in "\") that can be called:
 // name with extension shorter than 23 characters, no digit, not starting at
 // or above "a". Shown without ".suw", first character upper-cased; sorted by
-// identifier, equal ones by name.
+// identifier, equal ones by name. A name starting below "@" is not listed
+// either: upper-casing would turn its first character into a control
+// character, and no such name can be called.
 std::vector<ScriptRow> scriptRows(const DeviceFileSystem& files, std::u16string_view scriptDirectory);
 
 // The most characters of a new variable's name (the variable table's own limit).
@@ -54,6 +56,11 @@ constexpr size_t NewVariableNameChars = 10;
 // The entries of defvars.txt, read as Latin-1: every byte below 32 ends a
 // line, runs of them are skipped, a line keeps at most 100 bytes.
 std::vector<std::u16string> defvarsEntries(std::string_view bytes);
+
+// The entries of defvars.txt in the program directory; none when the file
+// is missing, unreadable or larger than DefvarsFileBytes.
+constexpr size_t DefvarsFileBytes = 256 * 1024;
+std::vector<std::u16string> readDefvars(const DeviceFileSystem& files);
 
 // What choosing a defvars entry puts into the name field: its first
 // NewVariableNameChars characters; nullopt for an empty entry or one holding

@@ -40,7 +40,11 @@ TEST(DialogVariablesViewer, AMatrixShowsRowNumbersAndOneColumnPerMatrixColumn) {
     ValueViewerGrid& grid = *viewer.grid();
     ASSERT_EQ(grid.rowCount(), 3);
     ASSERT_EQ(grid.columnCount(), 5);
-    EXPECT_EQ(viewer.rows(), (std::vector<std::u16string>{u"Var", u"R\\C | 1 | 2 | 3 | 4"}));
+    const std::u16string one = number(formats, 1.5);
+    ASSERT_EQ(viewer.rows().size(), 5u);
+    EXPECT_EQ(viewer.rows()[1], u"R\\C | 1 | 2 | 3 | 4");
+    EXPECT_EQ(viewer.rows()[2], u"  1 | " + one + u" | " + number(formats, 2.5) + u" | " + number(formats, 3.5) +
+                                    u" | " + number(formats, 4.5));
     EXPECT_EQ(grid.cell(0, 0), u"1");
     EXPECT_EQ(grid.cell(2, 0), u"3");
     EXPECT_EQ(grid.cell(0, 1), number(formats, 1.5));
@@ -54,7 +58,7 @@ TEST(DialogVariablesViewer, AMatrixShowsRowNumbersAndOneColumnPerMatrixColumn) {
     EXPECT_LT(grid.columnWidth(0), grid.columnWidth(1));
     press(viewer, {K::Down, K::Down});
     EXPECT_EQ(grid.marked(), 1);
-    const std::vector<std::u16string> lines = grid.rowLines();
+    const std::vector<std::u16string> lines = grid.rowTexts();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], u"> 2 | " + number(formats, 5.5) + u" | " + number(formats, 6.5) + u" | " +
                             number(formats, 7.5) + u" | " + number(formats, 8.5));

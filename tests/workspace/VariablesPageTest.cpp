@@ -54,13 +54,14 @@ TEST(VariablesPage, ListsNewThenVariablesByNameThenFunctions) {
 TEST(ScriptsPage, ListsOnlyCallableWorkspaces) {
     TempRoot tmp;
     for (const char* name : {"Area.suw", "area.suw", "Area2.suw", "Volume.suw", "Abcdefghijklmnopqr.suw",
-                             "Abcdefghijklmnopqrs.suw", "Notes.txt", "_under.suw"})
+                             "Abcdefghijklmnopqrs.suw", "Notes.txt", "_under.suw", "-dash.suw", " blank.suw"})
         tmp.write(std::string("root/My Documents/Scripts/") + name, "");
     tmp.write("root/My Documents/Scripts/Folder.suw/x", "");
     const DeviceFileSystem files = DeviceFileSystem::withRoot(tmp.path() / "root", tmp.path() / "bundled");
     std::string shown;
     for (const ScriptRow& r : scriptRows(files, u"\\My Documents\\Scripts\\")) shown += toUtf8(r.text) + " ";
-    // 22 characters with the extension are listed, 23 are not; "_" (95) is below "a".
+    // 22 characters with the extension are listed, 23 are not; "_" (95) is below "a";
+    // "-" and " " would become control characters as the first is upper-cased.
     EXPECT_EQ(shown, "Abcdefghijklmnopqr Area Volume _under ");
     const auto rows = scriptRows(files, u"\\My Documents\\Scripts\\");
     EXPECT_EQ(rows[1].id, (1u << 28) | (u'A' << 16) | (u'R' << 8) | u'E');
@@ -72,6 +73,16 @@ TEST(NewVariable, DefvarsLinesBecomeEntries) {
     EXPECT_EQ(defvarsEntries(""), std::vector<std::u16string>{});
     EXPECT_EQ(defvarsEntries(std::string(150, 'q'))[0].size(), 100u);
     EXPECT_EQ(defvarsEntries("caf\xE9")[0], u"caf\u00e9");
+}
+
+TEST(NewVariable, DefvarsIsReadFromTheProgramDirectory) {
+    TempRoot tmp;
+    const DeviceFileSystem files = DeviceFileSystem::withRoot(tmp.path() / "root", tmp.path() / "bundled");
+    EXPECT_EQ(readDefvars(files), std::vector<std::u16string>{}) << "missing";
+    tmp.write("root/Program Files/Sumora/defvars.txt", "mass\r\nspeed\r\ntime\r\n");
+    EXPECT_EQ(readDefvars(files), (std::vector<std::u16string>{u"mass", u"speed", u"time"}));
+    tmp.write("root/Program Files/Sumora/defvars.txt", std::string(DefvarsFileBytes + 1, 'a'));
+    EXPECT_EQ(readDefvars(files), std::vector<std::u16string>{}) << "too large to be a list of names";
 }
 
 TEST(NewVariable, DefvarsEntriesFillTheNameFieldWithTenCharacters) {

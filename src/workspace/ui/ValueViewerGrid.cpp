@@ -15,6 +15,10 @@ constexpr int RowNumberWidth = 32;
 constexpr int ElementWidth = 60;
 constexpr int CellPadding = 3;  // text inset at each side of a cell
 constexpr int FrameWidth = 1;
+// The kit's list pitch, so the grid reads like the program's other lists.
+constexpr int Line = ParagraphLine;
+constexpr int HeaderHeight = Line + 1;
+constexpr int TextRaise = (RowHeight - Line) / 2;
 
 bool holdsShape(const Matrix& m) {
     if (m.type != MATRIX_NUMBER && m.type != MATRIX_MATRIX) return false;
@@ -32,7 +36,7 @@ ValueViewerGrid::ValueViewerGrid(const Matrix& value, const FormatSettings& form
     }
 }
 
-int ValueViewerGrid::rowsInView() const { return std::max(1, (height_ - 2 * FrameWidth - RowHeight) / RowHeight); }
+int ValueViewerGrid::rowsInView() const { return std::max(1, (height_ - 2 * FrameWidth - HeaderHeight) / Line); }
 
 std::u16string ValueViewerGrid::title(int column) const {
     return column == 0 ? u"R\\C" : fromUtf8(std::to_string(column));
@@ -104,8 +108,9 @@ bool ValueViewerGrid::key(DialogKey key) {
 }
 
 bool ValueViewerGrid::click(const DialogRect& area, int, int y) {
-    const int row = (y - area.y - FrameWidth - RowHeight) / RowHeight;
-    if (y < area.y + FrameWidth + RowHeight || row >= rowsInView()) return true;
+    const int top = area.y + FrameWidth + HeaderHeight;
+    const int row = (y - top) / Line;
+    if (y < top || row >= rowsInView()) return true;
     if (firstRow_ + row < rows_) mark(firstRow_ + row);
     return true;
 }
@@ -114,24 +119,26 @@ void ValueViewerGrid::paint(Painter& painter, const DialogRect& area, bool focus
     sizeColumns(painter);
     lastWidth_ = area.w;
     const DialogRect inner{area.x + FrameWidth, area.y + FrameWidth, area.w - 2 * FrameWidth, area.h - 2 * FrameWidth};
-    painter.fillRect(inner.x, inner.y, inner.w, RowHeight, ButtonFace);
+    painter.fillRect(inner.x, inner.y, inner.w, Line, ButtonFace);
     const int shown = columnsThatFit(inner.w);
+    const int lastRow = std::min(rows_, firstRow_ + rowsInView());
     int x = inner.x;
     for (int c = firstColumn_; c < firstColumn_ + shown; ++c) {
-        const int w = widths_[size_t(c)];
+        const int w = std::min(widths_[size_t(c)], inner.x + inner.w - x);
         // Each column's text stays in its cell; the last one shown is cut at the frame.
-        painter.setClip(x, inner.y, std::min(w, inner.x + inner.w - x), inner.h);
-        painter.drawText(FontId::Entry, x + CellPadding, inner.y, title(c), Text);
-        for (int r = firstRow_, line = 1; r < rows_ && line <= rowsInView(); ++r, ++line) {
-            const int y = inner.y + line * RowHeight;
-            if (r == marked_) painter.fillRect(x, y, w, RowHeight, focused ? Focus : ButtonFace);
-            painter.drawText(FontId::Entry, x + CellPadding, y, cell(r, c), Text);
+        painter.setClip(x, inner.y, w, inner.h);
+        painter.drawText(FontId::Entry, x + CellPadding, inner.y - TextRaise, title(c), Text);
+        for (int r = firstRow_; r < lastRow; ++r) {
+            const int y = inner.y + HeaderHeight + (r - firstRow_) * Line;
+            const bool chosen = r == marked_;
+            if (chosen) painter.fillRect(x, y, w, Line, focused ? FocusFrame : Focus);
+            painter.drawText(FontId::Entry, x + CellPadding, y - TextRaise, cell(r, c), chosen && focused ? TitleText : Text);
         }
         painter.setClip(area.x, area.y, area.w, area.h);
-        if (x + w - 1 < inner.x + inner.w) painter.drawLine(x + w - 1, inner.y, x + w - 1, inner.y + RowHeight - 1, DisabledFrame);
+        if (x + w < inner.x + inner.w) painter.drawLine(x + w - 1, inner.y, x + w - 1, inner.y + Line - 1, DisabledFrame);
         x += w;
     }
-    painter.drawLine(inner.x, inner.y + RowHeight - 1, inner.x + inner.w - 1, inner.y + RowHeight - 1, DisabledFrame);
+    painter.drawLine(inner.x, inner.y + Line, inner.x + inner.w - 1, inner.y + Line, dialogstyle::Frame);
     dialogdraw::frame(painter, area, focused ? FocusFrame : dialogstyle::Frame);
 }
 
@@ -141,7 +148,7 @@ std::u16string ValueViewerGrid::rowText() const {
     return line;
 }
 
-std::vector<std::u16string> ValueViewerGrid::rowLines() const {
+std::vector<std::u16string> ValueViewerGrid::rowTexts() const {
     std::vector<std::u16string> lines{rowText()};
     for (int r = firstRow_; r < rows_ && r < firstRow_ + rowsInView(); ++r) {
         std::u16string line = r == marked_ ? u"> " : u"  ";

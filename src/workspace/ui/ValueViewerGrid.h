@@ -45,7 +45,7 @@ public:
     // The header line: "R\C | 1 | 2".
     std::u16string rowText() const override;
     // The header and then the rows in view, the marked one after "> ".
-    std::vector<std::u16string> rowLines() const;
+    std::vector<std::u16string> rowTexts() const override;
 
 private:
     void sizeColumns(const TextMetrics& metrics) const;
