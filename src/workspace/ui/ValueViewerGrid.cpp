@@ -11,8 +11,6 @@ using namespace dialogstyle;
 
 namespace {
 
-constexpr int RowNumberWidth = 32;
-constexpr int ElementWidth = 60;
 constexpr int CellPadding = 3;  // text inset at each side of a cell
 constexpr int FrameWidth = 1;
 // The kit's list pitch, so the grid reads like the program's other lists.
@@ -34,6 +32,7 @@ ValueViewerGrid::ValueViewerGrid(const Matrix& value, const FormatSettings& form
         rows_ = value.rows;
         cols_ = value.cols;
     }
+    widths_.assign(size_t(cols_) + 1, -1);
 }
 
 int ValueViewerGrid::rowsInView() const { return std::max(1, (height_ - 2 * FrameWidth - HeaderHeight) / Line); }
@@ -49,27 +48,29 @@ std::u16string ValueViewerGrid::cell(int row, int column) const {
     return formatNumber(formats_, value_.re[at], value_.im[at], false, formats_.currentSlot().polarForm);
 }
 
-void ValueViewerGrid::sizeColumns(const TextMetrics& metrics) const {
-    if (!widths_.empty()) return;
-    widths_.assign(size_t(cols_ + 1), ElementWidth);
-    widths_[0] = RowNumberWidth;
-    const int lastRow = std::min(rows_, rowsInView());
-    for (int c = 0; c <= cols_; ++c) {
-        int widest = metrics.textWidth(FontId::Entry, title(c));
-        for (int r = 0; r < lastRow; ++r) widest = std::max(widest, metrics.textWidth(FontId::Entry, cell(r, c)));
-        widths_[size_t(c)] = widest + 2 * CellPadding;
+int ValueViewerGrid::columnWidth(int column) const {
+    if (column < 0 || column > cols_ || !metrics_) return 0;
+    int& w = widths_[size_t(column)];
+    if (w < 0) {
+        // Measured once, when first needed: a wide matrix never formats
+        // the columns nobody scrolls to.
+        int widest = metrics_->textWidth(FontId::Entry, title(column));
+        const int lastRow = std::min(rows_, rowsInView());
+        for (int r = 0; r < lastRow; ++r) widest = std::max(widest, metrics_->textWidth(FontId::Entry, cell(r, column)));
+        w = widest + 2 * CellPadding;
     }
+    return w;
 }
 
 int ValueViewerGrid::height(const TextMetrics& metrics, int) const {
-    sizeColumns(metrics);
+    metrics_ = &metrics;
     return height_;
 }
 
 int ValueViewerGrid::columnsThatFit(int width) const {
     int used = 0, n = 0;
-    for (int c = firstColumn_; c < int(widths_.size()); ++c) {
-        used += widths_[size_t(c)];
+    for (int c = firstColumn_; c <= cols_; ++c) {
+        used += columnWidth(c);
         if (used > width && n > 0) break;
         ++n;
     }
@@ -98,8 +99,9 @@ bool ValueViewerGrid::key(DialogKey key) {
         return true;
     case DialogKey::Right: {
         // Stop once the last column is in view.
+        if (!metrics_) return true;
         int rest = 0;
-        for (int c = firstColumn_; c < int(widths_.size()); ++c) rest += widths_[size_t(c)];
+        for (int c = firstColumn_; c <= cols_ && rest <= lastWidth_ - 2 * FrameWidth; ++c) rest += columnWidth(c);
         if (rest > lastWidth_ - 2 * FrameWidth) ++firstColumn_;
         return true;
     }
@@ -116,22 +118,25 @@ bool ValueViewerGrid::click(const DialogRect& area, int, int y) {
 }
 
 void ValueViewerGrid::paint(Painter& painter, const DialogRect& area, bool focused) const {
-    sizeColumns(painter);
+    metrics_ = &painter;
     lastWidth_ = area.w;
     const DialogRect inner{area.x + FrameWidth, area.y + FrameWidth, area.w - 2 * FrameWidth, area.h - 2 * FrameWidth};
     painter.fillRect(inner.x, inner.y, inner.w, Line, ButtonFace);
     const int shown = columnsThatFit(inner.w);
     const int lastRow = std::min(rows_, firstRow_ + rowsInView());
+    // The marked row is highlighted across the box, as a list's selection is.
+    if (marked_ >= firstRow_ && marked_ < lastRow)
+        painter.fillRect(inner.x, inner.y + HeaderHeight + (marked_ - firstRow_) * Line, inner.w, Line,
+                         focused ? FocusFrame : Focus);
     int x = inner.x;
     for (int c = firstColumn_; c < firstColumn_ + shown; ++c) {
-        const int w = std::min(widths_[size_t(c)], inner.x + inner.w - x);
+        const int w = std::min(columnWidth(c), inner.x + inner.w - x);
         // Each column's text stays in its cell; the last one shown is cut at the frame.
         painter.setClip(x, inner.y, w, inner.h);
         painter.drawText(FontId::Entry, x + CellPadding, inner.y - TextRaise, title(c), Text);
         for (int r = firstRow_; r < lastRow; ++r) {
             const int y = inner.y + HeaderHeight + (r - firstRow_) * Line;
             const bool chosen = r == marked_;
-            if (chosen) painter.fillRect(x, y, w, Line, focused ? FocusFrame : Focus);
             painter.drawText(FontId::Entry, x + CellPadding, y - TextRaise, cell(r, c), chosen && focused ? TitleText : Text);
         }
         painter.setClip(area.x, area.y, area.w, area.h);

@@ -3,8 +3,8 @@
 // Cells are formatted only when drawn (as the viewer's rows are asked for),
 // so a matrix of any size opens at once.
 //
-// Columns start 32 pixels wide (the row numbers) and 60 (the elements) and
-// are then sized to their titles and the cells first in view. Keys: Up/Down
+// Columns are sized to their titles and the cells first in view (each when
+// first shown). Keys: Up/Down
 // move the marked row, scrolling it into view; Left/Right scroll the columns
 // sideways by one column while they are wider than the box. Clicks mark the
 // row under them.
@@ -31,7 +31,9 @@ public:
     // (row, c - 1) in the display format (radians, the current polar form).
     std::u16string cell(int row, int column) const;
     std::u16string title(int column) const;
-    int columnWidth(int column) const { return widths_.empty() ? 0 : widths_[size_t(column)]; }
+    // A column's width in pixels, sized to its title and the cells first in
+    // view; 0 before the grid was laid out.
+    int columnWidth(int column) const;
     int marked() const { return marked_; }
     int firstRow() const { return firstRow_; }
     int firstColumn() const { return firstColumn_; }
@@ -48,7 +50,6 @@ public:
     std::vector<std::u16string> rowTexts() const override;
 
 private:
-    void sizeColumns(const TextMetrics& metrics) const;
     void mark(int row);
     // The columns from firstColumn_ on that fit in `width`, at least one.
     int columnsThatFit(int width) const;
@@ -61,6 +62,7 @@ private:
     int marked_ = -1;
     int firstRow_ = 0;
     int firstColumn_ = 0;
-    mutable std::vector<int> widths_;  // sized at the first layout
+    mutable std::vector<int> widths_;             // -1 until measured
+    mutable const TextMetrics* metrics_ = nullptr;  // of the last layout
     mutable int lastWidth_ = 0;
 };
