@@ -435,11 +435,7 @@ std::optional<std::u16string> MainWindow::pictureNameDialog() {
 
 std::string MainWindow::graphPicturePng() {
     QImage image(screen::Width, screen::Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QtPainter painter(&image);
-        workbench_->graph().paint(painter);
-    }
+    paintGraph(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
