@@ -54,27 +54,26 @@ void drawMarker(Painter& p, const GraphView& v, const SumoraPlotRecord& r, int p
     }
 }
 
-// A line of the curve pen: penWidthIndex + 1 pixels wide, the extra
-// pixels beside the line across its main direction.
-void penLine(Painter& p, const GraphView& v, int x1, int y1, int x2, int y2, uint32_t rgb) {
-    const int width = std::clamp<int>(v.penWidthIndex, 0, 2) + 1;
+// A line of the pen: the extra pixels of a wide pen beside the line,
+// across its main direction.
+void penLine(Painter& p, const CurvePen& pen, int x1, int y1, int x2, int y2) {
     const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
-    for (int k = 0; k < width; ++k) {
+    for (int k = 0; k < pen.width; ++k) {
         const int d = (k + 1) / 2 * (k % 2 ? 1 : -1);
-        if (steep) p.drawLine(x1 + d, y1, x2 + d, y2, rgb);
-        else p.drawLine(x1, y1 + d, x2, y2 + d, rgb);
+        if (steep) p.drawLine(x1 + d, y1, x2 + d, y2, pen.rgb);
+        else p.drawLine(x1, y1 + d, x2, y2 + d, pen.rgb);
     }
 }
 
-void drawSampled(Painter& p, const GraphView& v, const SumoraPlotRecord& r, uint32_t rgb) {
+void drawSampled(Painter& p, const GraphView& v, const SumoraPlotRecord& r, const CurvePen& pen) {
     const int n = std::min<int>(r.pointCount, graph::Columns);
     for (int i = 1; i < n; ++i) {
         if (graph::isUndefined(r.ys[i - 1]) || graph::isUndefined(r.ys[i])) continue;
-        penLine(p, v, i - 1, graph::toPixel(v.rowOf(r.ys[i - 1])), i, graph::toPixel(v.rowOf(r.ys[i])), rgb);
+        penLine(p, pen, i - 1, graph::toPixel(v.rowOf(r.ys[i - 1])), i, graph::toPixel(v.rowOf(r.ys[i])));
     }
 }
 
-void drawPoints(Painter& p, const GraphView& v, const SumoraPlotRecord& r, uint32_t rgb) {
+void drawPoints(Painter& p, const GraphView& v, const SumoraPlotRecord& r, const CurvePen& pen) {
     if (!r.xs || !r.ys) return;
     const double xLo = v.xAt(0), xHi = v.xAt(graph::PlotWidth - 1);
     const auto inside = [&](double x) { return xLo <= x && x <= xHi; };
@@ -85,8 +84,8 @@ void drawPoints(Painter& p, const GraphView& v, const SumoraPlotRecord& r, uint3
             if (!(inside(x0) || inside(x1) || spans)) continue;
             if (r.connectFlags && r.connectFlags[i] != 1) continue;
             if (graph::isUndefined(r.ys[i - 1]) || graph::isUndefined(r.ys[i])) continue;
-            penLine(p, v, graph::toPixel(v.columnOf(x0)), graph::toPixel(v.rowOf(r.ys[i - 1])),
-                    graph::toPixel(v.columnOf(x1)), graph::toPixel(v.rowOf(r.ys[i])), rgb);
+            penLine(p, pen, graph::toPixel(v.columnOf(x0)), graph::toPixel(v.rowOf(r.ys[i - 1])),
+                    graph::toPixel(v.columnOf(x1)), graph::toPixel(v.rowOf(r.ys[i])));
         }
     }
     if (r.marker == 0 || r.marker == graph::LabelAtPixel) return;
@@ -94,7 +93,7 @@ void drawPoints(Painter& p, const GraphView& v, const SumoraPlotRecord& r, uint3
         const int px = graph::toPixel(v.columnOf(r.xs[i]));
         const double row = v.rowOf(r.ys[i]);
         if (px < 0 || px >= graph::PlotWidth || !(row > 0 && row < v.plotHeight)) continue;
-        drawMarker(p, v, r, px, static_cast<int>(row), rgb);
+        drawMarker(p, v, r, px, static_cast<int>(row), pen.rgb);
     }
 }
 }  // namespace
@@ -109,20 +108,37 @@ int graph::toPixel(double value) {
     return static_cast<int>(value);
 }
 
+void createPens(CurvePens& pens, uint16_t widthIndex) {
+    if (widthIndex == pens.widthIndex) return;
+    pens.widthIndex = widthIndex;
+    const int width = std::min<int>(widthIndex, 2) + 1;
+    for (size_t i = 0; i < pens.pens.size(); ++i) pens.pens[i] = CurvePen{CurveColours[i + 1], width};
+}
+
+std::optional<CurvePen> selectCurvePen(const CurvePens& pens, int colour) {
+    if (colour >= 1 && colour <= int(pens.pens.size())) return pens.pens[size_t(colour - 1)];
+    if (colour == 8) return CurvePen{CurveColours[8], 1};
+    return std::nullopt;
+}
+
 void drawCurves(Painter& p, const GraphView& v, const PlotSet& plots) {
+    CurvePens pens;
+    createPens(pens, v.penWidthIndex);
     drawAxes(p, v);
+    CurvePen pen = pens.pens[0];
     for (int i = 0; i < plots.recordCount; ++i) {
         const SumoraPlotRecord& r = plots.records[i];
-        const uint32_t rgb = graph::curveRgb(r.colour);
-        if (r.kind == 1 && r.ys) drawSampled(p, v, r, rgb);
-        else if (r.kind == 0 && r.pointCount > 0) drawPoints(p, v, r, rgb);
+        if (auto chosen = selectCurvePen(pens, r.colour)) pen = *chosen;
+        if (r.kind == 1 && r.ys) drawSampled(p, v, r, pen);
+        else if (r.kind == 0 && r.pointCount > 0) drawPoints(p, v, r, pen);
     }
     drawTexts(p, rangeLabels(v, plots.imagIgnored, p));
     for (int i = 0; i < plots.recordCount; ++i) {
         const SumoraPlotRecord& r = plots.records[i];
         if (r.marker != graph::LabelAtPixel || !r.xs || !r.ys || r.pointCount < 1) continue;
+        if (auto chosen = selectCurvePen(pens, r.colour)) pen = *chosen;
         p.drawTextOnBackground(FontId::Label, graph::toPixel(r.xs[0]), graph::toPixel(r.ys[0]) - 10, labelText(r),
-                               graph::curveRgb(r.colour), graph::BackgroundRgb);
+                               pen.rgb, graph::BackgroundRgb);
     }
 }
 

@@ -2,7 +2,9 @@
 // the whole graph picture (background, grid, axes, curves, labels) drawn
 // through a Painter into the plot area.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "display/Painter.h"
 #include "graph/GraphView.h"
@@ -17,8 +19,29 @@ uint32_t curveRgb(int colour);
 int toPixel(double value);
 }  // namespace graph
 
-// The axes, every record in index order (the top block last) with lines
-// penWidthIndex + 1 pixels wide, the note and the range labels, then the
+// A curve pen: its colour (also the text colour of its labels) and width.
+struct CurvePen {
+    uint32_t rgb = 0;
+    int width = 1;
+};
+
+// The seven curve pens of colour codes 1..7, made for one pen width choice.
+struct CurvePens {
+    static constexpr uint16_t NoPens = 10;  // no width index gives it
+    std::array<CurvePen, 7> pens{};
+    uint16_t widthIndex = NoPens;
+};
+
+// Makes the seven pens for width index 0..2 (1..3 pixels; larger indexes
+// count as 2) unless they are made for it already.
+void createPens(CurvePens& pens, uint16_t widthIndex);
+// The pen of colour code 1..7, the one-pixel black pen for 8; nullopt for
+// any other code, which leaves the pen in use as it is.
+std::optional<CurvePen> selectCurvePen(const CurvePens& pens, int colour);
+
+// The axes, every record in index order (the top block last) with the
+// pens of penWidthIndex (a record of a code without a pen keeps the pen of
+// the one before, red at first), the note and the range labels, then the
 // text records (marker 11) on white.
 void drawCurves(Painter& painter, const GraphView& view, const PlotSet& plots);
 

@@ -168,3 +168,38 @@ TEST_F(DrawTest, PenWidthsOneToThreePixels) {
     }
 }
 }  // namespace
+
+namespace {
+TEST(CurvePens, EachColourCodeHasItsPenAndOtherCodesNone) {
+    struct Case {
+        int colour;
+        std::optional<uint32_t> rgb;
+        int width;
+    };
+    const Case cases[] = {
+        {1, 0xFF0000, 3}, {2, 0x00FF00, 3}, {3, 0xC0C000, 3}, {4, 0x0000FF, 3}, {5, 0xFF00FF, 3},
+        {6, 0x00FFFF, 3}, {7, 0xC0C0C0, 3}, {8, 0x000000, 1}, {0, {}, 0},       {9, {}, 0},
+    };
+    CurvePens pens;
+    createPens(pens, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colour);
+        const std::optional<CurvePen> pen = selectCurvePen(pens, c.colour);
+        ASSERT_EQ(pen.has_value(), c.rgb.has_value());
+        if (!pen) continue;
+        EXPECT_EQ(pen->rgb, *c.rgb);
+        EXPECT_EQ(pen->width, c.width);
+    }
+    createPens(pens, 0);
+    EXPECT_EQ(selectCurvePen(pens, 4)->width, 1);
+}
+
+TEST_F(DrawTest, ACurveOfACodeWithoutAPenKeepsThePenBefore) {
+    // Sampled from the last block up: blue first, then the code 9.
+    source.blocks = {curve([](double) { return 5.0; }, 9), curve([](double) { return 3.0; }, 4)};
+    resample(view, plots, source);
+    drawGraph(painter, view, plots);
+    EXPECT_EQ(painter.rgb(40, static_cast<int>(view.rowOf(5))), 0x0000FFu);
+    EXPECT_EQ(painter.rgb(40, static_cast<int>(view.rowOf(3))), 0x0000FFu);
+}
+}  // namespace
