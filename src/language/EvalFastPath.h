@@ -5,7 +5,11 @@
 // has changed anything but the free slot above the top, and the loop hands
 // the token to the table.
 //
-// Two stages:
+// Three stages:
+//  - runWholeLine runs a line of one of the shapes CompiledLine sorts out
+//    (a script loop's assignments, conditions and FOR steps) at once from
+//    its operands, before the evaluation's frame is set up; it declines
+//    before it has changed anything.
 //  - PendingNumbers keeps a run of plain numbers (literals, variables that
 //    hold numbers, i, and what + - * / and negation make of them) in a local
 //    array above the slot stack, assigns them to variables and steps FOR
@@ -25,6 +29,7 @@
 // strings, a division that is not a real by a non-zero real) is left to the
 // library.
 #pragma once
+#include "language/CompiledLine.h"
 #include "language/ErrorCode.h"
 #include "language/EvalStack.h"
 #include "language/Interpreter.h"
@@ -94,6 +99,23 @@ inline Matrix* numberTarget(Interpreter& in, const Token& t, double countRe) {
     return target && countRe == 1.0 && hasStorage(*target) ? target : nullptr;
 }
 
+// The record of a FOR line's loop variable, named by the text `name`:
+// where `loop` last found it while the names it was found among stand, else
+// looked up again and remembered. Null for a name not found (the statement
+// makes it) and for a name that is not a text.
+inline Matrix* loopRecord(Interpreter& in, const Matrix& name, CompiledLine::LoopVariable& loop) {
+    const LocalTable* locals = in.locals;
+    const size_t localNames = locals ? locals->names.size() : 0;
+    if (loop.index == var::NotFound || loop.namesVersion != in.variables.namesVersion || loop.locals != locals ||
+        loop.localNames != localNames) [[unlikely]] {
+        if (!isString(name)) return nullptr;
+        const int index = findVariable(in, textOf(name));
+        if (index == var::NotFound) return nullptr;
+        loop = {in.variables.namesVersion, locals, localNames, index};
+    }
+    return resolveVariable(in, loop.index);
+}
+
 class PendingNumbers {
 public:
     unsigned count() const { return count_; }
@@ -106,36 +128,55 @@ public:
             return push(top, t.operand.number, 0.0);
         case tc::ImaginaryUnit:
             return push(top, 0.0, 1.0);
-        case tc::Variable: {
-            const Matrix* v = variableRecord(in, t);
-            return v && plainNumber(*v) && push(top, v->re[0], v->im[0]);
-        }
+        case tc::Variable:
+            return pushVariable(in, t, top);
         case tc::Add:
         case tc::Subtract:
         case tc::Multiply:
-        case tc::Divide: {
-            if (count_ < 2) return false;
-            const unsigned a = count_ - 2, b = count_ - 1;
-            if (!combine(t.code, re_[a], im_[a], re_[b], im_[b], re_[a], im_[a])) return false;
-            count_ = b;
-            return true;
-        }
+        case tc::Divide:
+            return operate(t.code);
         case tc::Negate:
         case tc::NegateHigh:
-            if (count_ < 1) return false;
-            negateCell(re_[count_ - 1], im_[count_ - 1]);
-            return true;
-        case tc::Assign: {
-            if (count_ < 2) return false;
-            Matrix* target = numberTarget(in, t, re_[count_ - 1]);
-            if (!target) return false;
-            --count_;
-            writeNumber(*target, re_[count_ - 1], im_[count_ - 1]);
-            return true;
-        }
+            return negate();
+        case tc::Assign:
+            return assign(in, t);
         default:
             return false;
         }
+    }
+
+    // The tokens take does, one by one (the decoded steps call them too).
+    [[gnu::always_inline]] bool push(unsigned top, double re, double im) {
+        if (top + count_ + 1 >= unsigned(Interpreter::StackLimit)) return false;
+        re_[count_] = re;
+        im_[count_] = im;
+        ++count_;
+        return true;
+    }
+    [[gnu::always_inline]] bool pushVariable(Interpreter& in, const Token& t, unsigned top) {
+        const Matrix* v = variableRecord(in, t);
+        return v && plainNumber(*v) && push(top, v->re[0], v->im[0]);
+    }
+    // code: one of the four operators.
+    [[gnu::always_inline]] bool operate(TokenCode code) {
+        if (count_ < 2) return false;
+        const unsigned a = count_ - 2, b = count_ - 1;
+        if (!combine(code, re_[a], im_[a], re_[b], im_[b], re_[a], im_[a])) return false;
+        count_ = b;
+        return true;
+    }
+    [[gnu::always_inline]] bool negate() {
+        if (count_ < 1) return false;
+        negateCell(re_[count_ - 1], im_[count_ - 1]);
+        return true;
+    }
+    [[gnu::always_inline]] bool assign(Interpreter& in, const Token& t) {
+        if (count_ < 2) return false;
+        Matrix* target = numberTarget(in, t, re_[count_ - 1]);
+        if (!target) return false;
+        --count_;
+        writeNumber(*target, re_[count_ - 1], im_[count_ - 1]);
+        return true;
     }
 
     // The pending numbers into slots top+1..; top rises by their count.
@@ -173,13 +214,6 @@ public:
     void deliverTop(Matrix& dst) const { setNumber(dst, re_[count_ - 1], im_[count_ - 1]); }
 
 private:
-    [[gnu::always_inline]] bool push(unsigned top, double re, double im) {
-        if (top + count_ + 1 >= unsigned(Interpreter::StackLimit)) return false;
-        re_[count_] = re;
-        im_[count_] = im;
-        ++count_;
-        return true;
-    }
 
     static constexpr unsigned Room = Interpreter::StackLimit;
     double re_[Room];
@@ -241,6 +275,96 @@ private:
     default:
         return false;
     }
+}
+
+// ---- whole lines -----------------------------------------------------------
+
+// Operand token t as a number: false for a variable that holds no plain
+// number (or names nothing), which the token walk does.
+[[gnu::always_inline]] inline bool operandValue(Interpreter& in, const Token& t, double& re, double& im) {
+    switch (t.code) {
+    case tc::Number:
+        re = t.operand.number;
+        im = 0.0;
+        return true;
+    case tc::ImaginaryUnit:
+        re = 0.0;
+        im = 1.0;
+        return true;
+    default: {
+        const Matrix* v = variableRecord(in, t);
+        if (!v || !plainNumber(*v)) return false;
+        re = v->re[0];
+        im = v->im[0];
+        return true;
+    }
+    }
+}
+
+// The expression e of a sorted line.
+[[gnu::always_inline]] inline bool expressionValue(Interpreter& in, const CompiledLine& line, const Token* t,
+                                                   double& re, double& im) {
+    if (!operandValue(in, t[0], re, im)) return false;
+    if (line.operands == 1) return true;
+    double br, bi;
+    return operandValue(in, t[1], br, bi) && combine(t[2].code, re, im, br, bi, re, im);
+}
+
+// FOR("name",p,q,r) as the statement does it (forStep) on the passes that
+// need nothing but numbers: the loop variable found through `loop`, set on
+// the first pass, stepped on the others while it is a number. False, with
+// nothing changed, for anything else (a new name, a step of 0, arguments or
+// a variable that are no numbers).
+[[gnu::always_inline]] inline bool runLoopLine(Interpreter& in, CompiledLine& line, const Token* t, double& re,
+                                               double& im) {
+    double a, b, c, ignored;
+    if (!operandValue(in, t[1], a, ignored) || !operandValue(in, t[2], b, ignored) ||
+        !operandValue(in, t[3], c, ignored))
+        return false;
+    const LocalTable* locals = in.locals;
+    const size_t localNames = locals ? locals->names.size() : 0;
+    CompiledLine::LoopVariable& loop = line.loop;
+    if (loop.index == var::NotFound || loop.namesVersion != in.variables.namesVersion || loop.locals != locals ||
+        loop.localNames != localNames) [[unlikely]] {
+        const int index = findVariable(in, t[0].operand.text);
+        if (index == var::NotFound) return false;
+        loop = {in.variables.namesVersion, locals, localNames, index};
+    }
+    Matrix* v = resolveVariable(in, loop.index);
+    if (!v) return false;
+    if (!in.loopFlag) {
+        if (b == 0.0 || !hasStorage(*v)) return false;
+        writeNumber(*v, a, 0.0);
+    } else {
+        if (!plainNumber(*v)) return false;
+        v->re[0] += b;
+    }
+    re = v->re[0];
+    im = v->im[0];
+    if ((b > 0.0 && re > c) || (b <= 0.0 && re < c)) in.nextBlock = handlers::jumpTarget(t[4]);
+    return true;
+}
+
+// Runs a sorted line (not Tokens) whole, as the token walk would with the
+// shortcuts and no rounding, and puts its value into `result` when given.
+// False, with nothing changed, where the walk must do it.
+[[gnu::always_inline]] inline bool runWholeLine(Interpreter& in, CompiledLine& line, const Token* t, Matrix* result) {
+    double re, im;
+    if (line.shape == CompiledLine::Shape::Loop) {
+        if (!runLoopLine(in, line, t, re, im)) return false;
+    } else {
+        if (!expressionValue(in, line, t, re, im)) return false;
+        const Token& statement = t[line.statement];
+        if (line.shape == CompiledLine::Shape::Assign) {
+            Matrix* target = numberTarget(in, t[line.statement + 1], statement.operand.number);
+            if (!target) return false;
+            writeNumber(*target, re, im);
+        } else if (line.shape == CompiledLine::Shape::Branch) {
+            if (re == 0.0) in.nextBlock = handlers::jumpTarget(statement);
+        }
+    }
+    if (result) setNumber(*result, re, im);
+    return true;
 }
 
 }  // namespace eval::fast

@@ -94,6 +94,16 @@ struct SavedState {
     SavedState& operator=(const SavedState&) = delete;
 };
 
+// A line that leaves nothing above the bottom slot (ELSE, RETURN(7))
+// shows that slot: make it 0 rather than what an earlier line left there.
+void clearBottomSlot(Interpreter& in) {
+    if (in.top == Interpreter::StackBase) eval::setNumber(topSlot(in), 0.0, 0.0);
+}
+
+// The most values the token walk holds at once for a whole line (the FOR
+// name and its three arguments).
+constexpr int WholeLineSlots = 4;
+
 ErrorCode stackCheck(const Interpreter& in) {
     if (in.top < Interpreter::StackBase) return err::NotEnoughParameters;
     if (in.top >= Interpreter::StackLimit) return err::StackOverflow;
@@ -123,10 +133,10 @@ void storeResult(Interpreter& in, Matrix* result) {
 // to result directly (the slots above the caller's top are dead then).
 // Without Shortcuts every token goes to its handler.
 template <bool Shortcuts>
-[[gnu::always_inline]] inline ErrorCode runLine(Interpreter& in, const Token* tokens, bool degrees, Matrix* result) {
+[[gnu::always_inline]] inline ErrorCode runLine(Interpreter& in, const Token* tokens, eval::fast::PendingNumbers& pending,
+                                                bool degrees, Matrix* result) {
     unsigned top = in.top;
     bool rounding = in.roundResults;
-    eval::fast::PendingNumbers pending;
     ErrorCode error = err::None;
     for (const Token* t = tokens;; ++t) {
         if constexpr (Shortcuts) {
@@ -173,7 +183,8 @@ template <bool Shortcuts>
 
 // The road without shortcuts, kept out of evaluate's own code.
 [[gnu::noinline]] ErrorCode runByHandlers(Interpreter& in, const Token* tokens, bool degrees, Matrix* result) {
-    return runLine<false>(in, tokens, degrees, result);
+    eval::fast::PendingNumbers none;
+    return runLine<false>(in, tokens, none, degrees, result);
 }
 
 }  // namespace
@@ -186,6 +197,10 @@ ErrorCode executeToken(Interpreter& in, TokenCode code, const Token& token, bool
 }
 
 ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool degrees) {
+    return evaluate(in, tokens, nullptr, result, degrees);
+}
+
+ErrorCode evaluate(Interpreter& in, const Token* tokens, CompiledLine* line, Matrix* result, bool degrees) {
     // An array holding only its end (a line of parentheses and separators)
     // is an empty line too.
     if (!tokens || tokens[0].code == tc::End) {
@@ -193,16 +208,25 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool de
         return err::None;
     }
     if (in.top >= Interpreter::StackLimit) return err::StackOverflow;
+    // A line of a sorted shape runs whole when its values are plain numbers,
+    // where the walk would have room for them and could nest.
+    if (line && in.shortcuts && !in.roundResults && in.evalDepth < MaxNesting &&
+        in.top + WholeLineSlots < Interpreter::StackLimit) {
+        if (!line->sorts(tokens)) [[unlikely]]
+            compileLine(tokens, *line);
+        // (It never shows the bottom slot, which every walk clears first.)
+        if (line->shape != CompiledLine::Shape::Tokens && eval::fast::runWholeLine(in, *line, tokens, result))
+            return err::None;
+    }
     NestingGuard nested(in);
     if (!nested.ok) return err::StackOverflow;
     SavedState saved(in, tokens);
-    // A line that leaves nothing above the bottom slot (ELSE, RETURN(7))
-    // shows that slot: make it 0 rather than what an earlier line left there.
-    if (in.top == Interpreter::StackBase) eval::setNumber(topSlot(in), 0.0, 0.0);
+    clearBottomSlot(in);
     try {
         if (!in.shortcuts) [[unlikely]]
             return runByHandlers(in, tokens, degrees, result);
-        return runLine<true>(in, tokens, degrees, result);
+        eval::fast::PendingNumbers pending;
+        return runLine<true>(in, tokens, pending, degrees, result);
     } catch (const std::bad_alloc&) {
         return err::OutOfBounds;
     }

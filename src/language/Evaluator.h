@@ -10,6 +10,7 @@
 // (host, formatter, tokenizer) is reported as 56 "Value out of bounds", the
 // code the matrix library uses for storage it cannot have.
 #pragma once
+#include "language/CompiledLine.h"
 #include "language/ErrorCode.h"
 #include "language/Interpreter.h"
 #include "language/Token.h"
@@ -22,6 +23,10 @@
 // values, 13 stack or nesting overflow, codes of the tokens, of the matrix
 // library, or of Library n as ((n<<8)|c).
 ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool degrees);
+// The same, with the decoded form the caller keeps beside the tokens
+// (CompiledLine.h; null: none). It is decoded here when it does not hold
+// these tokens; the outcome is evaluate's in every respect.
+ErrorCode evaluate(Interpreter& in, const Token* tokens, CompiledLine* line, Matrix* result, bool degrees);
 
 // The pass made once per graphed block before it is sampled: Library tokens
 // get their doGraph (when `graphed`) and then doOperation, workspace calls run

@@ -14,6 +14,7 @@ void freeBlock(Block& block) {
     block.name.reset();
     releaseTokens(block.tokens);
     block.tokens = nullptr;
+    block.compiled.clear();
     delMatrix(block.answer);
     block.answer = nullptr;
 }
@@ -61,6 +62,7 @@ bool copyBlock(const Block& source, Block& destination) {
     if (source.text) destination.text = *source.text;
     if (source.tokens) {
         releaseTokens(destination.tokens);
+        destination.compiled.clear();
         destination.tokens = copyTokens(source.tokens);
         if (!destination.tokens) ok = false;
     }
@@ -70,6 +72,7 @@ bool copyBlock(const Block& source, Block& destination) {
 ErrorCode setBlockText(Interpreter& in, Block& block, std::u16string_view text) {
     releaseTokens(block.tokens);
     block.tokens = nullptr;
+    block.compiled.clear();
     if (text.size() > size_t(MaxBlockText)) {
         block.state = err::TooLong;
         return err::TooLong;
@@ -92,7 +95,7 @@ void evaluateBlock(Interpreter& in, Block& block) {
         block.state = 0;
         return;
     }
-    block.state = evaluate(in, block.tokens, block.answer, blockDegrees(block));
+    block.state = evaluate(in, block.tokens, &block.compiled, block.answer, blockDegrees(block));
 }
 
 int evaluateBlockForGraph(Interpreter& in, Block& block, void* sampleContext,

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "language/CompiledLine.h"
 #include "language/ErrorCode.h"
 #include "language/Interpreter.h"
 #include "language/Token.h"
@@ -36,6 +37,7 @@ struct Block {
     std::optional<std::u16string> text;  // null until first set; at most 99 characters
     std::optional<std::u16string> name;  // at most 29 characters
     Token* tokens = nullptr;             // owned, ended by a 0 code; null when nothing compiled
+    CompiledLine compiled;               // the tokens decoded for the evaluator; cleared with them
     Matrix* answer = nullptr;            // owned; a 1x1 zero when made
     uint16_t state = 0;
     uint32_t flags = 0;  // blockflag bits; for a function block its parameter count

@@ -300,7 +300,7 @@ ErrorCode ScriptEngine::runFunction(WorkspaceFunction& function, bool graphMode,
         } else if (block.state == CommentState) {
             error = err::None;
         } else {
-            error = evaluate(in, block.tokens, nullptr, degrees);
+            error = evaluate(in, block.tokens, &block.compiled, nullptr, degrees);
             block.state = error;
         }
         if (error) setAborted();

@@ -59,6 +59,8 @@ void writeWorkspaces(const TempRoot& root) {
         {"Deep", {u"RETURN(Deep(x+1))"}},
         {"Oops", {u"1/0", u"RETURN(2)"}},
         {"Half", {u"RETURN(x/2)"}},
+        {"Loops", {u"FUNC(\"n\")", u"LOCAL(\"k\")", u"r=0", u"FOR(\"k\",1,1,n)", u"r=r+k", u"IF(k-2)", u"r=r*2",
+                   u"END", u"END", u"IF(n-1)", u"r=r+Loops(n-1)", u"END", u"RETURN(r)"}},
     };
     for (const auto& [name, texts] : files) {
         WorkspaceRecord ws;
@@ -185,6 +187,17 @@ const RoadCase Cases[] = {
     {Mode::Run, {u"r=0", u"IF(i)", u"r=1", u"END", u"IF(\"a\")", u"r=2", u"END", u"IF({0,1})", u"r=3", u"END"}},
     {Mode::Run, {u"r=0", u"FOR(\"k\",1,1,6)", u"r=r+Sq(k)+Tri(k)", u"END", u"Fact(5)", u"Pick(0)", u"Oops"}},
     {Mode::Run, {u"r=0", u"FOR(\"k\",1,1,3)", u"r=r+sin(k)^2+cos(k)^2", u"END"}, Degrees},
+    // Whole lines whose values stop being plain numbers, or come to name
+    // new variables, part-way through a loop.
+    {Mode::Run, {u"a=2", u"b={1,2}", u"FOR(\"k\",1,1,4)", u"c=a*k", u"c=b*k", u"d=k/0", u"e=i*k", u"f=k/i",
+                 u"IF(k-2)", u"b=\"t\"", u"ELSE", u"a=a-a", u"END", u"WHILE(a)", u"a=0", u"END", u"g=a", u"g", u"-k",
+                 u"END"}},
+    {Mode::Run, {u"FOR(\"q\",1,1,3)", u"FOR(\"w\",q,1,3)", u"z=q+w", u"END", u"k=0/0", u"IF(k)", u"m=1", u"END",
+                 u"END", u"FOR(\"q\",3,q,0)", u"END", u"FOR(\"q\",1,0,2)", u"END"}},
+    {Mode::Run, {u"r=0", u"FOR(\"k\",1,1,3)", u"k=k+i", u"r=r+Loops(k)", u"END", u"FOR(\"k\",1,1,2)", u"k={1,2}",
+                 u"END"}},
+    {Mode::Lines, {u"Loops(3)", u"k=5", u"FOR(\"k\",1,1,3)", u"FOR(\"k\",1,1,3)", u"FOR(\"n\",2,3,4)", u"n=n*3",
+                   u"IF(n)", u"WHILE(0)", u"u=v", u"u=7/0"}},
     {Mode::Run, {u"t=0", u"FOR(\"k\",1,1,30)", u"t=t+k", u"END", u"WHILE(t)", u"t=t-5", u"IF(t-10)", u"ELSE",
                  u"t=0", u"END", u"END"}},
 };

@@ -1,0 +1,46 @@
+// A line's tokens sorted once into a shape the evaluator can run whole,
+// kept beside the tokens by their owner (a block) and handed to evaluate.
+//
+// The shapes are the lines a script's loops are made of:
+//   Value   e                     Assign  name=e
+//   Branch  IF(e), WHILE(e)       Loop    FOR("name",p,q,r)
+// where e is one operand or two joined by + - * /, and an operand (also p,
+// q, r) a literal, i or a variable. Any other line is left to the token
+// walk (Tokens). The operands are still read from the tokens when the line
+// runs, so the jump targets and variable indexes written into them later
+// hold; and a line whose values are not plain numbers when it runs goes to
+// the token walk before anything has changed.
+//
+// A Loop line also remembers where it found its loop variable: that index
+// stands while the global names and the active local table are the ones it
+// was found with.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "language/Interpreter.h"
+#include "language/Token.h"
+
+struct CompiledLine {
+    enum class Shape : uint8_t { Tokens, Value, Assign, Branch, Loop };
+
+    const Token* source = nullptr;  // the tokens sorted; null: nothing yet
+    Shape shape = Shape::Tokens;
+    uint8_t operands = 0;      // of e: 1 (token 0) or 2 (tokens 0 and 1, the operator token 2)
+    uint8_t statement = 0;     // the token after e: Assign's count, IF or WHILE
+
+    // The last lookup of a Loop line's variable.
+    struct LoopVariable {
+        uint32_t namesVersion = 0;
+        const LocalTable* locals = nullptr;
+        size_t localNames = 0;
+        int index = var::NotFound;  // NotFound: not looked up yet
+    } loop;
+
+    // Forgets everything (the owner's tokens changed or went).
+    void clear() { *this = CompiledLine(); }
+    bool sorts(const Token* tokens) const { return tokens && source == tokens; }
+};
+
+// Sorts `tokens` (not null) into `line`, replacing what it held.
+void compileLine(const Token* tokens, CompiledLine& line);
