@@ -239,6 +239,13 @@ int evaluateForGraph(Interpreter& in, void* sampleContext, void* plotRecords, in
     NestingGuard nested(in);
     if (!nested.ok) return err::StackOverflow;
     SavedState saved(in, tokens);
+    // Workspace calls below run their blocks' graph pass over the same records.
+    struct GraphPassScope {
+        Interpreter& in;
+        GraphPassContext kept;
+        ~GraphPassScope() { in.graphPass = kept; }
+    } scope{in, in.graphPass};
+    in.graphPass = {sampleContext, plotRecords, plotRecordCount};
     try {
         for (const Token* t = tokens; t->code != tc::End; ++t) {
             const TokenCode code = t->code;
@@ -248,7 +255,8 @@ int evaluateForGraph(Interpreter& in, void* sampleContext, void* plotRecords, in
                     return -1;
                 eval::callLibrary(in, code, degrees);  // only its effect on the stack counts here
             } else if (code == tc::WorkspaceCall) {
-                if (ErrorCode error = eval::callWorkspace(in, *t, true)) return error;
+                if (ErrorCode error = eval::callWorkspace(in, *t, true))
+                    return error == LanguageHost::DrawnInGraphMode ? -1 : error;
             } else if (executeToken(in, code, *t, degrees)) {
                 return 0;
             }

@@ -30,10 +30,11 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, CompiledLine* line, Mat
 
 // The pass made once per graphed block before it is sampled: Library tokens
 // get their doGraph (when `graphed`) and then doOperation, workspace calls run
-// in graph mode. Returns -1 when a Library drew the block itself, a workspace
-// call's error, 11/13 from the stack checks, else 0 (other token errors are
-// not reported). No result is stored. The first three arguments are only
-// passed on to the Libraries.
+// in graph mode. Returns -1 when a Library drew the block itself (also inside
+// a workspace call), a workspace call's error, 11/13 from the stack checks,
+// else 0 (other token errors are not reported). No result is stored. The
+// first three arguments are only passed on to the Libraries, and to the
+// workspace calls through in.graphPass while the pass runs.
 int evaluateForGraph(Interpreter& in, void* sampleContext, void* plotRecords, int* plotRecordCount,
                      const Token* tokens, bool graphed, bool degrees);
 

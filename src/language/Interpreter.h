@@ -46,6 +46,14 @@ constexpr int LocalNamed = LocalBase + LocalLetters;  // 4102: first declared lo
 constexpr int NotFound = 8192;
 }  // namespace var
 
+// What the graph pass of a block hands on to the workspace calls it makes,
+// whose blocks get the same pass: set by evaluateForGraph while it runs.
+struct GraphPassContext {
+    void* sampleContext = nullptr;
+    void* plotRecords = nullptr;
+    int* plotRecordCount = nullptr;
+};
+
 struct Interpreter {
     static constexpr int StackSlots = 90;
     static constexpr int StackBase = 4;    // top == 4: empty; first value in slot 5
@@ -73,6 +81,7 @@ struct Interpreter {
     int16_t nextBlock = -1;
     bool loopFlag = false;
     Matrix* returnHolder = nullptr;
+    GraphPassContext graphPass;  // of the running evaluateForGraph, if any
 
     // Variables; `locals` is the active local table, if any.
     VariableTable variables;

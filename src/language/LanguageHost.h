@@ -52,6 +52,9 @@ public:
     // Calls workspace `name` with argc (at most MaxWorkspaceArguments)
     // arguments in stack slots top..top+argc-1; the result goes into holder.
     static constexpr int MaxWorkspaceArguments = 6;
+    // In graph mode the OR of the graph results of the function's blocks;
+    // this one says a Library drew a block of it (the graph entry's -1).
+    static constexpr ErrorCode DrawnInGraphMode = 0xFFFF;
     virtual ErrorCode callWorkspace(Interpreter&, const char16_t* /*name*/, uint16_t /*top*/,
                                     int /*argc*/, Matrix* /*holder*/, bool /*graphMode*/) {
         return err::CantLoadScript;

@@ -286,12 +286,13 @@ ErrorCode ScriptEngine::runFunction(WorkspaceFunction& function, bool graphMode,
     const int count = function.blockCount();
     ErrorCode error = err::None;
     int graphResult = 0;
+    const ScriptGraphContext graph = in.graphPass.plotRecordCount ? in.graphPass : graph_;
     stepBlocks(0, function.name.c_str(), [count] { return count; }, [&](int index) {
         Block& block = *function.blocks[size_t(index)];
         if (graphMode) {
-            graphResult |= evaluateBlockForGraph(in, block, graph_.sampleContext, graph_.plotRecords,
-                                                 graph_.plotRecordCount, degrees);
-            return !(graph_.plotRecordCount && *graph_.plotRecordCount >= PlotRecordLimit);
+            graphResult |= evaluateBlockForGraph(in, block, graph.sampleContext, graph.plotRecords,
+                                                 graph.plotRecordCount, degrees);
+            return !(graph.plotRecordCount && *graph.plotRecordCount >= PlotRecordLimit);
         }
         if (stepPureJump(in, block, nullptr)) {
             error = err::None;
@@ -306,7 +307,8 @@ ErrorCode ScriptEngine::runFunction(WorkspaceFunction& function, bool graphMode,
         if (error) setAborted();
         return true;
     });
-    return graphMode ? ErrorCode(graphResult) : error;
+    if (graphMode) return graphResult < 0 ? LanguageHost::DrawnInGraphMode : ErrorCode(graphResult);
+    return error;
 }
 
 void ScriptEngine::unloadAllFunctions() { functions_.clear(); }

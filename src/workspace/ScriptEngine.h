@@ -32,15 +32,12 @@
 #include "workspace/ScriptWaitCursor.h"
 
 // What a workspace call made while a block is being graphed hands to the
-// graph pass of the function's blocks. The graph sampling sets it before it
-// evaluates graphed blocks; plotRecordCount points at its live count of plot
-// records (a call stops once 20 or more exist). Unset, graph-mode calls run
-// with no context and no record limit.
-struct ScriptGraphContext {
-    void* sampleContext = nullptr;
-    void* plotRecords = nullptr;
-    int* plotRecordCount = nullptr;
-};
+// graph pass of the function's blocks: the context of the graph pass that
+// made the call (Interpreter::graphPass), else the one set here.
+// plotRecordCount points at the live count of plot records (a call stops
+// once 20 or more exist). Unset, graph-mode calls run with no context and no
+// record limit.
+using ScriptGraphContext = GraphPassContext;
 
 class ScriptEngine {
 public:
