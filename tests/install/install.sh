@@ -14,7 +14,7 @@ prefix="$tmp/prefix"
     fail "cmake --install: $(cat "$tmp/install.log")"
 
 for f in bin/sumora-cli lib/sumora/libsumora_matrix.so lib/sumora/Scientific.dll lib/sumora/Programmer.dll \
-         lib/sumora/Linear.dll; do
+         lib/sumora/Linear.dll lib/sumora/Data.dll; do
     [ -f "$prefix/$f" ] || fail "$f not installed"
 done
 # The manual page and the bash completion come from the option table that
@@ -68,7 +68,7 @@ if [ -f "$build/sumora" ]; then
     QT_QPA_PLATFORM=offscreen "$prefix/bin/sumora" --root "$tmp/root" --replay '' --state "$tmp/state.json" --quit \
         > "$tmp/gui.log" 2>&1 < /dev/null ||
         fail "installed sumora --replay '' --quit: exit status $?: $(cat "$tmp/gui.log")"
-    grep -q -E '"library": *"(Linear|Programmer|Scientific)"' "$tmp/state.json" ||
+    grep -q -E '"library": *"(Data|Linear|Programmer|Scientific)"' "$tmp/state.json" ||
         fail "the installed sumora has no bundled Library: $(cat "$tmp/state.json")"
 fi
 exit 0

@@ -42,7 +42,8 @@ namespace fs = std::filesystem;
 // and the test-only ones in test-libraries/.
 inline fs::path builtLibrary(const std::string& file) {
     fs::path build(SUMORA_BUILD_DIR);
-    if (file == "Scientific.dll" || file == "Programmer.dll" || file == "Linear.dll") return build / file;
+    if (file == "Scientific.dll" || file == "Programmer.dll" || file == "Linear.dll" || file == "Data.dll")
+        return build / file;
     return build / "test-libraries" / file;
 }
 

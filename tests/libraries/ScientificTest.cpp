@@ -338,7 +338,8 @@ TEST_F(ScientificTest, CodesHaveTheirClassesAndEveryNameItsHelp) {
     for (const char* f : {"sin", "cos", "tan", "asin", "acos", "atan", "sinh", "cosh", "tanh", "asinh", "acosh", "atanh",
                           "exp", "ln", "log", "sqrt", "abs", "arg", "conj", "floor", "ceil", "int", "frac"})
         all.push_back({f, 5, 1});
-    for (const char* f : {"mod", "eq", "ne", "lt", "le", "gt", "ge", "min", "max"}) all.push_back({f, 5, 2});
+    for (const char* f : {"mod", "eq", "ne", "lt", "le", "gt", "ge"}) all.push_back({f, 5, 2});
+    for (const char* f : {"min", "max"}) all.push_back({f, 5, 15});  // min(a,b) and min(v)
     all.push_back({"pi", 0, 0});
     all.push_back({"^", 3, 0});
     all.push_back({"!", 4, 0});

@@ -36,6 +36,9 @@ inline constexpr bundled::StringEntry ErrorMessages[] = {
     {NonIntegerMatrixPower, u"Matrix power must be an integer"},
 };
 
+// The program's own "Wrong # of parameters".
+constexpr uint16_t WrongParameterCount = 6;
+
 using bundled::Complex;
 using bundled::Outcome;
 

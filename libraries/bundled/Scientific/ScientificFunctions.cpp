@@ -208,6 +208,28 @@ uint16_t raiseToPower(const Operands& o) {
     return error;
 }
 
+// min(a,b) and max(a,b) element by element; min(v) and max(v) the smallest
+// and largest element of v. Any number of arguments: the count is on top.
+template <Outcome (*F)(double, double)>
+uint16_t extreme(const Operands& o) {
+    if (!bundled::hasValues(o.top, 1)) return bundled::NotEnoughValues;
+    const Matrix& count = o.stack[*o.top];
+    const int n = bundled::isScalar(count) ? int(count.re[0]) : 0;
+    if (n != 1 && n != 2) return WrongParameterCount;
+    if (!bundled::hasValues(o.top, n + 1)) return bundled::NotEnoughValues;
+    --*o.top;
+    if (n == 2) return binary<F>(o);
+    Matrix& v = o.stack[*o.top];
+    if (!bundled::isNumeric(v)) return NeedsNumber;
+    double best = 0;
+    for (size_t i = 0; i < bundled::elementCount(v); ++i) {
+        const Complex z = bundled::element(v, i);
+        if (!isReal(z)) return NeedsReal;
+        best = i == 0 ? z.real() : F(best, z.real()).value.real();
+    }
+    return copyValMatrix(&v, best, 0.0);
+}
+
 bool sameText(const Matrix& a, const Matrix& b) {
     const auto* x = reinterpret_cast<const uint16_t*>(a.re);
     const auto* y = reinterpret_cast<const uint16_t*>(b.re);
@@ -303,10 +325,10 @@ const Function Functions[] = {
      u"gt(a,b) 1 when a is greater than b, else 0"},
     {u"ge", 0, functionCode(0x1E, 2), binary<fnGe>, {},
      u"ge(a,b) 1 when a is greater than or equal to b, else 0"},
-    {u"min", 0, functionCode(0x1F, 2), binary<fnMin>, {4, '.'},
-     u"min(a,b) the smaller of a and b"},
-    {u"max", 0, functionCode(0x20, 2), binary<fnMax>, {4, '0'},
-     u"max(a,b) the larger of a and b"},
+    {u"min", 0, functionCode(0x1F, 15), extreme<fnMin>, {4, '.'},
+     u"min(a,b) the smaller of a and b; min(v) the smallest value of v"},
+    {u"max", 0, functionCode(0x20, 15), extreme<fnMax>, {4, '0'},
+     u"max(a,b) the larger of a and b; max(v) the largest value of v"},
     {u"pi", 0, operatorCode(0x21, bundled::Operand), pushPi, {2, '.'},
      u"pi 3.14159..., the ratio of a circle's circumference to its diameter"},
     {nullptr, u'^', operatorCode(0x22, bundled::Higher), raiseToPower, {2, '8', "x^y"},

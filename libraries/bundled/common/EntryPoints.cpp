@@ -15,9 +15,9 @@ SUMORA_EXPORT uint16_t doOperation(uint16_t code, int degrees, int elementWise, 
     return thisLibrary().operate({code, degrees != 0, elementWise != 0, stack, top});
 }
 
-SUMORA_EXPORT uint16_t doGraph(const double*, SumoraPlotRecord*, int*, uint16_t, int, int, Matrix*, uint16_t*,
-                               const SumoraHostApi*) {
-    return 0;  // curves are sampled by the program
+SUMORA_EXPORT uint16_t doGraph(const double* sampleX, SumoraPlotRecord* records, int* recordCount, uint16_t code,
+                               int degrees, int elementWise, Matrix* stack, uint16_t* top, const SumoraHostApi*) {
+    return thisLibrary().graph({sampleX, records, recordCount}, {code, degrees != 0, elementWise != 0, stack, top});
 }
 
 SUMORA_EXPORT uint32_t MapKeyboard(uint32_t keyCode, SumoraEditControl* edit, const SumoraHostApi*) {

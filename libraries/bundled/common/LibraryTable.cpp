@@ -12,8 +12,9 @@ std::string ascii(const char16_t* text) {
 }  // namespace
 
 LibraryTable::LibraryTable(std::span<const Function> functions, std::span<const StringEntry> errors,
-                           std::span<const KeyDef> keys, const char* title, const char* name)
-    : functions_(functions), errors_(errors), name_(name) {
+                           std::span<const KeyDef> keys, const char* title, const char* name,
+                           std::span<const GraphRow> graphs)
+    : functions_(functions), errors_(errors), graphs_(graphs), name_(name) {
     // Reserved, so that the keys can point into the strings.
     typed_.reserve(2 * functions.size());
     labels_.reserve(functions.size());
@@ -54,6 +55,12 @@ uint16_t LibraryTable::operate(const Operands& operands) const {
     for (const Function& f : functions_)
         if (f.code == operands.code) return f.operation(operands);
     return UnknownFunction;
+}
+
+uint16_t LibraryTable::graph(const GraphCall& call, const Operands& operands) const {
+    for (const GraphRow& g : graphs_)
+        if (g.code == operands.code) return g.hook(call, operands);
+    return 0;
 }
 
 const uint16_t* LibraryTable::string(unsigned id) const {

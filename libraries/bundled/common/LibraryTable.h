@@ -36,6 +36,19 @@ struct Operands {
 // Evaluates a function on the stack: 0, or an error code.
 using Operation = uint16_t (*)(const Operands&);
 
+// One doGraph call: the graph's sample x array and plot records.
+struct GraphCall {
+    const double* sampleX;
+    SumoraPlotRecord* records;
+    int* recordCount;
+};
+// A function's graph hook: non-zero when it drew the block itself.
+using GraphHook = uint16_t (*)(const GraphCall&, const Operands&);
+struct GraphRow {
+    uint16_t code;
+    GraphHook hook;
+};
+
 // A function's place on the key pages: shift level 2-4 and key ('0'-'9' or
 // '.'); `label` is the legend text when it is not the name. Level 0: no key.
 // The key types a function's name and "(", an operand's name, an operator's
@@ -60,9 +73,11 @@ public:
     // The tables must outlive this object (they are static data). `keys`
     // are the keys that type more than one function's name (templates,
     // digits); `title` (at most 7 characters) shows on the pound key and
-    // `name` in the Library's name picture.
+    // `name` in the Library's name picture. `graphs` are the functions that
+    // draw their own plot records (doGraph); every other one is sampled.
     LibraryTable(std::span<const Function> functions, std::span<const StringEntry> errors,
-                 std::span<const KeyDef> keys, const char* title, const char* name);
+                 std::span<const KeyDef> keys, const char* title, const char* name,
+                 std::span<const GraphRow> graphs = {});
     LibraryTable(const LibraryTable&) = delete;
     LibraryTable& operator=(const LibraryTable&) = delete;
 
@@ -73,6 +88,8 @@ public:
     const uint16_t* claimedName(unsigned index) const;
     // The operation of the row with operands.code; 12 when no row has it.
     uint16_t operate(const Operands& operands) const;
+    // The graph hook of operands.code; 0 (sample the block) when it has none.
+    uint16_t graph(const GraphCall& call, const Operands& operands) const;
     // An error message by its code, or a row's help text; null when none.
     const uint16_t* string(unsigned id) const;
     // Every row's key, then the other keys.
@@ -82,6 +99,7 @@ public:
 private:
     std::span<const Function> functions_;
     std::span<const StringEntry> errors_;
+    std::span<const GraphRow> graphs_;
     // What the rows' keys type and show, made once from the rows.
     std::vector<std::u16string> typed_;
     std::vector<std::string> labels_;
