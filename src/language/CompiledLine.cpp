@@ -20,6 +20,10 @@ void compileLine(const Token* t, CompiledLine& line) {
         line.shape = Shape::Loop;
         return;
     }
+    if ((t[0].code == tc::EndStatement || t[0].code == tc::Else) && t[1].code == tc::End) {
+        line.shape = Shape::Jump;
+        return;
+    }
     if (!isOperand(t[0].code)) return;
     unsigned n = 1;
     if (isOperand(t[1].code) && isOperator(t[2].code)) n = 3;

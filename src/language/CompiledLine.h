@@ -4,6 +4,7 @@
 // The shapes are the lines a script's loops are made of:
 //   Value   e                     Assign  name=e
 //   Branch  IF(e), WHILE(e)       Loop    FOR("name",p,q,r)
+//   Jump    END or ELSE alone
 // where e is one operand or two joined by + - * /, and an operand (also p,
 // q, r) a literal, i or a variable. Any other line is left to the token
 // walk (Tokens). The operands are still read from the tokens when the line
@@ -22,7 +23,7 @@
 #include "language/Token.h"
 
 struct CompiledLine {
-    enum class Shape : uint8_t { Tokens, Value, Assign, Branch, Loop };
+    enum class Shape : uint8_t { Tokens, Value, Assign, Branch, Loop, Jump };
 
     const Token* source = nullptr;  // the tokens sorted; null: nothing yet
     Shape shape = Shape::Tokens;

@@ -352,6 +352,11 @@ private:
     double re, im;
     if (line.shape == CompiledLine::Shape::Loop) {
         if (!runLoopLine(in, line, t, re, im)) return false;
+    } else if (line.shape == CompiledLine::Shape::Jump) {
+        // END shows its target, ELSE the cleared bottom slot.
+        re = t[0].code == tc::EndStatement ? t[0].operand.number : 0.0;
+        im = 0.0;
+        in.nextBlock = handlers::jumpTarget(t[0]);
     } else {
         if (!expressionValue(in, line, t, re, im)) return false;
         const Token& statement = t[line.statement];

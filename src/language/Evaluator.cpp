@@ -200,6 +200,18 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool de
     return evaluate(in, tokens, nullptr, result, degrees);
 }
 
+bool evaluateWhole(Interpreter& in, const Token* tokens, CompiledLine& line, Matrix* result) {
+    // Only where the walk would have room for the line's values, could nest
+    // and would not round.
+    if (!tokens || !in.shortcuts || in.roundResults || in.evalDepth >= MaxNesting ||
+        in.top + WholeLineSlots >= Interpreter::StackLimit)
+        return false;
+    if (!line.sorts(tokens)) [[unlikely]]
+        compileLine(tokens, line);
+    // (It never shows the bottom slot, which every walk clears first.)
+    return line.shape != CompiledLine::Shape::Tokens && eval::fast::runWholeLine(in, line, tokens, result);
+}
+
 ErrorCode evaluate(Interpreter& in, const Token* tokens, CompiledLine* line, Matrix* result, bool degrees) {
     // An array holding only its end (a line of parentheses and separators)
     // is an empty line too.
@@ -208,16 +220,7 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, CompiledLine* line, Mat
         return err::None;
     }
     if (in.top >= Interpreter::StackLimit) return err::StackOverflow;
-    // A line of a sorted shape runs whole when its values are plain numbers,
-    // where the walk would have room for them and could nest.
-    if (line && in.shortcuts && !in.roundResults && in.evalDepth < MaxNesting &&
-        in.top + WholeLineSlots < Interpreter::StackLimit) {
-        if (!line->sorts(tokens)) [[unlikely]]
-            compileLine(tokens, *line);
-        // (It never shows the bottom slot, which every walk clears first.)
-        if (line->shape != CompiledLine::Shape::Tokens && eval::fast::runWholeLine(in, *line, tokens, result))
-            return err::None;
-    }
+    if (line && evaluateWhole(in, tokens, *line, result)) return err::None;
     NestingGuard nested(in);
     if (!nested.ok) return err::StackOverflow;
     SavedState saved(in, tokens);

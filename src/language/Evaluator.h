@@ -28,6 +28,12 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool de
 // these tokens; the outcome is evaluate's in every respect.
 ErrorCode evaluate(Interpreter& in, const Token* tokens, CompiledLine* line, Matrix* result, bool degrees);
 
+// The part of that evaluate done before anything else: a line of a shape
+// the CompiledLine sorts out, with plain numbers for values, run at once.
+// True when it ran (its outcome is 0 and its value is in `result` when
+// given); false, with nothing changed, when it is for evaluate to do.
+bool evaluateWhole(Interpreter& in, const Token* tokens, CompiledLine& line, Matrix* result);
+
 // The pass made once per graphed block before it is sampled: Library tokens
 // get their doGraph (when `graphed`) and then doOperation, workspace calls run
 // in graph mode. Returns -1 when a Library drew the block itself (also inside

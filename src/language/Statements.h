@@ -40,25 +40,4 @@ inline int16_t jumpTarget(const Token& token) {
     return int16_t(target < INT16_MIN ? INT16_MIN : target > INT16_MAX ? INT16_MAX : target);
 }
 
-// True for a line holding nothing but END or ELSE, which only chooses the
-// next block.
-inline bool isJumpLine(const Token* tokens) {
-    if (!tokens) return false;
-    const TokenCode code = tokens[0].code;
-    return (code == tc::EndStatement || code == tc::Else) && tokens[1].code == tc::End;
-}
-
-// Steps a jump line without evaluating it, for the script runner: a whole
-// evaluation of it would cost as much as the rest of a tight loop's step.
-// The outcome is the evaluation's: nextBlock becomes the target, the value
-// (into `answer` when given) is the target for END and 0 for ELSE. False,
-// with nothing done, for any other line, when `answer` cannot take the
-// value, or with in.shortcuts off.
-[[gnu::always_inline]] inline bool stepJumpLine(Interpreter& in, const Token* tokens, Matrix* answer) {
-    if (!isJumpLine(tokens) || !in.shortcuts) return false;
-    const bool end = tokens[0].code == tc::EndStatement;
-    if (answer && eval::setNumber(*answer, end ? tokens[0].operand.number : 0.0, 0.0) != err::None) return false;
-    in.nextBlock = jumpTarget(tokens[0]);
-    return true;
-}
 }  // namespace handlers

@@ -136,12 +136,17 @@ struct InUse {
 
 bool compileError(uint16_t state) { return state >= 1 && state <= err::TooLong; }
 
-// A block the evaluator would run that holds nothing but END or ELSE,
-// stepped without an evaluation (handlers::stepJumpLine); its state becomes
-// 0 as the evaluation's would.
-[[gnu::always_inline]] inline bool stepPureJump(Interpreter& in, Block& block, Matrix* answer) {
-    if (!handlers::isJumpLine(block.tokens) || compileError(block.state) || block.state == CommentState) return false;
-    if (!handlers::stepJumpLine(in, block.tokens, answer)) return false;
+// A block the evaluator can run whole (evaluateWhole: a loop's lines and
+// END or ELSE alone), stepped without an evaluation; its state becomes 0 as
+// the evaluation's would. A block of the main list is evaluated from the
+// stack's base, as evaluateBlock does, into its answer.
+[[gnu::always_inline]] inline bool stepWholeBlock(Interpreter& in, Block& block, bool mainList) {
+    if (compileError(block.state) || block.state == CommentState) return false;
+    if (mainList) {
+        if (!block.answer) return false;
+        in.top = Interpreter::StackBase;
+    }
+    if (!evaluateWhole(in, block.tokens, block.compiled, mainList ? block.answer : nullptr)) return false;
     block.state = err::None;
     return true;
 }
@@ -192,7 +197,7 @@ void ScriptEngine::runFrom(int start) {
     stepBlocks(start, nullptr, [&] { return list.count(); }, [&](int index) {
         runningBlock_ = index;
         Block& block = *list.blocks[size_t(index)];
-        if (!stepPureJump(in, block, block.answer)) evaluateBlock(in, block);
+        if (!stepWholeBlock(in, block, true)) evaluateBlock(in, block);
         runningBlock_ = -1;
         setAnsIndex(list, index);
         return true;
@@ -294,7 +299,7 @@ ErrorCode ScriptEngine::runFunction(WorkspaceFunction& function, bool graphMode,
                                                  graph.plotRecordCount, degrees);
             return !(graph.plotRecordCount && *graph.plotRecordCount >= PlotRecordLimit);
         }
-        if (stepPureJump(in, block, nullptr)) {
+        if (stepWholeBlock(in, block, false)) {
             error = err::None;
         } else if (compileError(block.state)) {
             error = block.state;
