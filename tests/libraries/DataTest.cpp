@@ -65,6 +65,8 @@ TEST_F(DataTest, ErrorsHaveTheirCodesAndMessages) {
              {"median({1,i})", 104, "Needs real values"},
              {"sort({2,i})", 104, "Needs real values"},
              {"scatter({1,2},{i,2})", 104, "Needs real values"},
+             {"scatter({1,i},{2,3},2)", 104, "Needs real values"},
+             {"scatter({1,i},5)", 107, "Marker is 1, 2, 3 or 4"},
              {"var(5)", 105, "Needs at least 2 values"},
              {"linfit(1,2)", 105, "Needs at least 2 values"},
              {"linfit({3,3},{1,2})", 106, "Needs x values that differ"},
@@ -88,6 +90,7 @@ TEST_F(DataTest, OutsideTheGraphThePlotsGiveTheirData) {
         {"scatter({1,2,3},{1,4,9})", "{1,1|2,4|3,9}"},
         {"scatter({1,2},{5,6},3)", "{1,5|2,6}"},
         {"scatter({1+2i,3})", "{1,2|3,0}"},
+        {"scatter({1+2i,3},2)", "{1,2|3,0}"},  // complex: the points with their marker
         {"lines({0|1},{2|3})", "{0,2|1,3}"},
         {"lines({0,1,2},{0,1,0},{1,0,1})", "{0,0|1,1|2,0}"},
         {"label(1,2,\"peak\")", "peak"},

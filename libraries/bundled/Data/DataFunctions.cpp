@@ -159,10 +159,10 @@ constexpr uint16_t RescaleCode = functionCode(0x05, 15);
 const Function Functions[] = {
     {u"scatter", 0, ScatterCode, plotValue<Plot::Scatter>, {2, '1'},
      u"scatter(xs,ys) draws the points as crosses; scatter(xs,ys,m) with marker m: 1 cross, 2 circle, 3 square, "
-     u"4 dot; scatter(z) the complex numbers z. Gives the points as rows x,y"},
+     u"4 dot; scatter(z) or scatter(z,m) the complex numbers z. Gives the points as rows x,y"},
     {u"lines", 0, LinesCode, plotValue<Plot::Lines>, {2, '2'},
      u"lines(xs,ys) draws the points joined by lines; lines(xs,ys,j) joins a point to the one before only where j "
-     u"is not 0; lines(z) for complex z. Gives the points as rows x,y"},
+     u"is not 0; lines(z) and lines(z,j) for complex z. Gives the points as rows x,y"},
     {u"label", 0, LabelCode, plotValue<Plot::Label>, {2, '3'},
      u"label(x,y,\"text\") writes the text on the graph at each point x,y. Gives the text"},
     {u"note", 0, NoteCode, plotValue<Plot::Note>, {2, '4'},

@@ -53,10 +53,18 @@ uint16_t readSeries(Plot kind, const bundled::Operands& o, PlotCall& out) {
     const bool lines = kind == Plot::Lines;
     out.style.connect = lines;
     out.style.marker = lines ? 0 : Cross;
-    if (n == 1) return readComplex(arg[0], out.points);
-    if (uint16_t e = readPair(arg[0], arg[1], out.points)) return e;
-    if (n == 2) return 0;
-    return lines ? readJoins(arg[2], out.points) : readMarker(arg[2], out.style.marker);
+    // A first argument with a complex value is z, the points themselves.
+    std::vector<double> reals;
+    const bool complexPoints = n == 1 || readRealVector(arg[0], reals) == NeedsReal;
+    if (complexPoints) {
+        if (n == 3) return NeedsReal;  // xs, ys, style with a complex x
+        if (uint16_t e = readComplex(arg[0], out.points)) return e;
+    } else if (uint16_t e = readPair(arg[0], arg[1], out.points)) {
+        return e;
+    }
+    const int styleArgument = complexPoints ? 1 : 2;
+    if (n == styleArgument) return 0;
+    return lines ? readJoins(arg[styleArgument], out.points) : readMarker(arg[styleArgument], out.style.marker);
 }
 
 uint16_t readLabelText(const Matrix& m, PointStyle& style) {

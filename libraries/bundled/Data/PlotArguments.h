@@ -1,7 +1,8 @@
 // The arguments of the plotting functions, read alike for their value
 // (doOperation) and for their drawing (doGraph):
-//   scatter(z), scatter(xs, ys), scatter(xs, ys, marker 1-4)
-//   lines(z), lines(xs, ys), lines(xs, ys, joins)
+//   scatter(xs, ys), scatter(xs, ys, marker 1-4), scatter(z), scatter(z, marker)
+//   lines(xs, ys), lines(xs, ys, joins), lines(z), lines(z, joins)
+// where z holds a complex value (its points are on the Argand plane).
 //   label(xs, ys, "text"), note(px, py, "text")
 // scatter and lines take any number of arguments (the count on top).
 #pragma once
