@@ -97,8 +97,10 @@ uint16_t readCount(const bundled::Operands& o, int& n) {
     if (!bundled::hasValues(o.top, 1)) return bundled::NotEnoughValues;
     const Matrix& count = o.stack[*o.top];
     if (!bundled::isScalar(count)) return WrongArgumentCount;
-    n = int(count.re[0]);
-    if (n < 0 || !bundled::hasValues(o.top, n + 1)) return bundled::NotEnoughValues;
+    const double c = count.re[0];
+    if (!(c >= 0 && c < 90)) return bundled::NotEnoughValues;  // also NaN: no stack holds that many
+    n = int(c);
+    if (!bundled::hasValues(o.top, n + 1)) return bundled::NotEnoughValues;
     return 0;
 }
 

@@ -214,7 +214,8 @@ template <Outcome (*F)(double, double)>
 uint16_t extreme(const Operands& o) {
     if (!bundled::hasValues(o.top, 1)) return bundled::NotEnoughValues;
     const Matrix& count = o.stack[*o.top];
-    const int n = bundled::isScalar(count) ? int(count.re[0]) : 0;
+    const double c = bundled::isScalar(count) ? count.re[0] : 0.0;
+    const int n = c == 1.0 ? 1 : c == 2.0 ? 2 : 0;
     if (n != 1 && n != 2) return WrongParameterCount;
     if (!bundled::hasValues(o.top, n + 1)) return bundled::NotEnoughValues;
     --*o.top;
