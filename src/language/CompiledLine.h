@@ -30,6 +30,22 @@ struct CompiledLine {
     uint8_t operands = 0;      // of e: 1 (token 0) or 2 (tokens 0 and 1, the operator token 2)
     uint8_t statement = 0;     // the token after e: Assign's count, IF or WHILE
 
+    // Where the operands (e's, or FOR's p q r) and an Assign's target are
+    // read from, worked out from their tokens while the global names are
+    // those of namesVersion (renaming rewrites the tokens and the version).
+    enum class Source : uint8_t { Literal, Imaginary, Global, Local, Nothing };
+    struct Place {
+        Source source = Source::Nothing;
+        uint16_t slot = 0;  // of the global or the local table
+    };
+    Place places[4];  // operands 0-2, target 3
+    uint32_t placesVersion = 0;
+    bool placesKnown = false;
+
+    // What runs the line whole (set by the evaluator with the shape).
+    using Runner = bool (*)(Interpreter&, CompiledLine&, const Token*, Matrix*);
+    Runner run = nullptr;
+
     // The last lookup of a Loop line's variable.
     struct LoopVariable {
         uint32_t namesVersion = 0;

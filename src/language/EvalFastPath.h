@@ -6,7 +6,7 @@
 // the token to the table.
 //
 // Three stages:
-//  - runWholeLine runs a line of one of the shapes CompiledLine sorts out
+//  - runShape runs a line of one of the shapes CompiledLine sorts out
 //    (a script loop's assignments, conditions and FOR steps) at once from
 //    its operands, before the evaluation's frame is set up; it declines
 //    before it has changed anything.
@@ -279,47 +279,92 @@ private:
 
 // ---- whole lines -----------------------------------------------------------
 
-// Operand token t as a number: false for a variable that holds no plain
-// number (or names nothing), which the token walk does.
-[[gnu::always_inline]] inline bool operandValue(Interpreter& in, const Token& t, double& re, double& im) {
+using Shape = CompiledLine::Shape;
+using Source = CompiledLine::Source;
+
+// Where operand token t is read from (variableRecord's rule, made once).
+inline CompiledLine::Place placeOf(const Token& t) {
     switch (t.code) {
-    case tc::Number:
+    case tc::Number: return {Source::Literal, 0};
+    case tc::ImaginaryUnit: return {Source::Imaginary, 0};
+    case tc::Variable: case tc::Assign: {
+        const double index = t.operand.number;
+        if (index >= 0.0 && index < double(VariableTable::ValueSlots)) return {Source::Global, uint16_t(index)};
+        if (index >= double(var::LocalBase) && index < double(var::NotFound))
+            return {Source::Local, uint16_t(int(index) - var::LocalBase)};
+        return {};
+    }
+    default: return {};
+    }
+}
+
+// The places of a sorted line's operands and target, for the names now.
+inline void placeOperands(Interpreter& in, CompiledLine& line, const Token* t) {
+    if (line.shape == Shape::Loop) {
+        for (int k = 0; k < 3; ++k) line.places[k] = placeOf(t[k + 1]);
+    } else if (line.shape != Shape::Jump) {
+        line.places[0] = placeOf(t[0]);
+        if (line.operands == 2) line.places[1] = placeOf(t[1]);
+        if (line.shape == Shape::Assign) line.places[3] = placeOf(t[line.statement + 1]);
+    }
+    line.placesVersion = in.variables.namesVersion;
+    line.placesKnown = true;
+}
+
+// The record of a variable place (resolveVariable's rule); null for any
+// other place and for a local slot no running call has.
+[[gnu::always_inline]] inline Matrix* placeRecord(Interpreter& in, CompiledLine::Place p) {
+    if (p.source == Source::Global) return &in.variables.varValues[p.slot];
+    if (p.source != Source::Local) return nullptr;
+    const LocalTable* locals = in.locals;
+    if (!locals || !locals->values || p.slot >= var::LocalLetters + locals->names.size()) return nullptr;
+    return &locals->values[p.slot];
+}
+
+// Operand token t at place p as a number: false for a variable that holds
+// no plain number (or names nothing), which the token walk does.
+[[gnu::always_inline]] inline bool operandValue(Interpreter& in, CompiledLine::Place p, const Token& t, double& re,
+                                                double& im) {
+    if (p.source == Source::Literal) {
         re = t.operand.number;
         im = 0.0;
         return true;
-    case tc::ImaginaryUnit:
+    }
+    if (p.source == Source::Imaginary) {
         re = 0.0;
         im = 1.0;
         return true;
-    default: {
-        const Matrix* v = variableRecord(in, t);
-        if (!v || !plainNumber(*v)) return false;
-        re = v->re[0];
-        im = v->im[0];
-        return true;
     }
-    }
+    const Matrix* v = placeRecord(in, p);
+    if (!v || !plainNumber(*v)) return false;
+    re = v->re[0];
+    im = v->im[0];
+    return true;
 }
 
-// The expression e of a sorted line.
+// The expression e of a sorted line with Operands operands.
+template <unsigned Operands>
 [[gnu::always_inline]] inline bool expressionValue(Interpreter& in, const CompiledLine& line, const Token* t,
                                                    double& re, double& im) {
-    if (!operandValue(in, t[0], re, im)) return false;
-    if (line.operands == 1) return true;
-    double br, bi;
-    return operandValue(in, t[1], br, bi) && combine(t[2].code, re, im, br, bi, re, im);
+    if (!operandValue(in, line.places[0], t[0], re, im)) return false;
+    if constexpr (Operands == 1) {
+        return true;
+    } else {
+        double br, bi;
+        return operandValue(in, line.places[1], t[1], br, bi) && combine(t[2].code, re, im, br, bi, re, im);
+    }
 }
 
 // FOR("name",p,q,r) as the statement does it (forStep) on the passes that
-// need nothing but numbers: the loop variable found through `loop`, set on
-// the first pass, stepped on the others while it is a number. False, with
-// nothing changed, for anything else (a new name, a step of 0, arguments or
-// a variable that are no numbers).
+// need nothing but numbers: the loop variable found through line.loop, set
+// on the first pass, stepped on the others while it is a number. False,
+// with nothing changed, for anything else (a new name, a step of 0,
+// arguments or a variable that are no numbers).
 [[gnu::always_inline]] inline bool runLoopLine(Interpreter& in, CompiledLine& line, const Token* t, double& re,
                                                double& im) {
     double a, b, c, ignored;
-    if (!operandValue(in, t[1], a, ignored) || !operandValue(in, t[2], b, ignored) ||
-        !operandValue(in, t[3], c, ignored))
+    if (!operandValue(in, line.places[0], t[1], a, ignored) || !operandValue(in, line.places[1], t[2], b, ignored) ||
+        !operandValue(in, line.places[2], t[3], c, ignored))
         return false;
     const LocalTable* locals = in.locals;
     const size_t localNames = locals ? locals->names.size() : 0;
@@ -345,31 +390,46 @@ private:
     return true;
 }
 
-// Runs a sorted line (not Tokens) whole, as the token walk would with the
+// Runs a sorted line of shape S whole, as the token walk would with the
 // shortcuts and no rounding, and puts its value into `result` when given.
 // False, with nothing changed, where the walk must do it.
-[[gnu::always_inline]] inline bool runWholeLine(Interpreter& in, CompiledLine& line, const Token* t, Matrix* result) {
+template <Shape S, unsigned Operands>
+bool runShape(Interpreter& in, CompiledLine& line, const Token* t, Matrix* result) {
     double re, im;
-    if (line.shape == CompiledLine::Shape::Loop) {
+    if constexpr (S == Shape::Loop) {
         if (!runLoopLine(in, line, t, re, im)) return false;
-    } else if (line.shape == CompiledLine::Shape::Jump) {
+    } else if constexpr (S == Shape::Jump) {
         // END shows its target, ELSE the cleared bottom slot.
         re = t[0].code == tc::EndStatement ? t[0].operand.number : 0.0;
         im = 0.0;
         in.nextBlock = handlers::jumpTarget(t[0]);
     } else {
-        if (!expressionValue(in, line, t, re, im)) return false;
+        if (!expressionValue<Operands>(in, line, t, re, im)) return false;
         const Token& statement = t[line.statement];
-        if (line.shape == CompiledLine::Shape::Assign) {
-            Matrix* target = numberTarget(in, t[line.statement + 1], statement.operand.number);
-            if (!target) return false;
+        if constexpr (S == Shape::Assign) {
+            // (A count other than exactly 1 assigns parts: the walk's.)
+            Matrix* target = placeRecord(in, line.places[3]);
+            if (!target || statement.operand.number != 1.0 || !hasStorage(*target)) return false;
             writeNumber(*target, re, im);
-        } else if (line.shape == CompiledLine::Shape::Branch) {
+        } else if constexpr (S == Shape::Branch) {
             if (re == 0.0) in.nextBlock = handlers::jumpTarget(statement);
         }
     }
     if (result) setNumber(*result, re, im);
     return true;
+}
+
+// The runner of a sorted line's shape; null for Tokens.
+inline CompiledLine::Runner runnerOf(const CompiledLine& line) {
+    const bool two = line.operands == 2;
+    switch (line.shape) {
+    case Shape::Value: return two ? runShape<Shape::Value, 2> : runShape<Shape::Value, 1>;
+    case Shape::Assign: return two ? runShape<Shape::Assign, 2> : runShape<Shape::Assign, 1>;
+    case Shape::Branch: return two ? runShape<Shape::Branch, 2> : runShape<Shape::Branch, 1>;
+    case Shape::Loop: return runShape<Shape::Loop, 0>;
+    case Shape::Jump: return runShape<Shape::Jump, 0>;
+    default: return nullptr;
+    }
 }
 
 }  // namespace eval::fast

@@ -206,10 +206,15 @@ bool evaluateWhole(Interpreter& in, const Token* tokens, CompiledLine& line, Mat
     if (!tokens || !in.shortcuts || in.roundResults || in.evalDepth >= MaxNesting ||
         in.top + WholeLineSlots >= Interpreter::StackLimit)
         return false;
-    if (!line.sorts(tokens)) [[unlikely]]
+    if (!line.sorts(tokens)) [[unlikely]] {
         compileLine(tokens, line);
+        line.run = eval::fast::runnerOf(line);
+    }
+    if (!line.run) return false;
+    if (!line.placesKnown || line.placesVersion != in.variables.namesVersion) [[unlikely]]
+        eval::fast::placeOperands(in, line, tokens);
     // (It never shows the bottom slot, which every walk clears first.)
-    return line.shape != CompiledLine::Shape::Tokens && eval::fast::runWholeLine(in, line, tokens, result);
+    return line.run(in, line, tokens, result);
 }
 
 ErrorCode evaluate(Interpreter& in, const Token* tokens, CompiledLine* line, Matrix* result, bool degrees) {
