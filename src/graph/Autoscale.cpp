@@ -1,14 +1,26 @@
 #include "graph/Autoscale.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+// Whether the samples were taken at the columns of the view's mapping: the
+// data extents span 176 columns where the samples spanned 175, so equal
+// ends do not mean equal columns.
+bool samplesFitTheMapping(const GraphView& view, const double* xs) {
+    const double left = view.xAt(0), tolerance = 1e-6 / view.xScale;  // a millionth of a column
+    for (int i = 0; i < graph::Columns; ++i)
+        if (!(std::fabs(xs[i] - (i / view.xScale + left)) <= tolerance)) return false;
+    return true;
+}
+}  // namespace
 
 bool autoscale(GraphView& view, const PlotSet& plots) {
     view.saveUndo();
     view.setRanges(view.dataXMin, view.dataXMax, view.dataYMin, view.dataYMax);
     if (view.applyAspect(true)) return true;
     if (!view.hasSampledCurves) return false;
-    const double* xs = plots.sampleX();
-    return !(view.dataXMin == xs[0] && view.dataXMax == xs[graph::Columns - 1]);
+    return !samplesFitTheMapping(view, plots.sampleX());
 }
 
 void scaleY(GraphView& view, const PlotSet& plots) {

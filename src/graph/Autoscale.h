@@ -5,8 +5,8 @@
 #include "graph/PlotSet.h"
 
 // Saves the undo copy, shows the data extents (then the aspect step with
-// autoscale allowed). Returns whether the curves must be resampled: the x
-// range changed from the one sampled.
+// autoscale allowed). Returns whether the curves must be resampled: the
+// samples were not taken at the columns of the new x mapping.
 bool autoscale(GraphView& view, const PlotSet& plots);
 
 // Saves the undo copy and fits the y range, with a 5 % margin, to the data

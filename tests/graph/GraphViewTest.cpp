@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "graph/Autoscale.h"
 #include "graph/GraphView.h"
 #include "graph/GraphFixture.h"
@@ -184,15 +186,42 @@ TEST_F(ScaleYTest, DataPointsOutsideColumnsZeroTo174AreIgnored) {
     expectRanges(view, {-18, 18, -10, 10});  // one point left: max = min
 }
 
-TEST(Autoscale, ShowsTheDataExtentsAndKeepsMatchingSamples) {
+TEST(Autoscale, ShowsTheDataExtentsAndKeepsOnlySamplesOfItsColumns) {
+    struct Case {
+        const char* name;
+        bool pointsToTheRightEdge;
+        bool resample;
+    };
+    const Case cases[] = {
+        // The curve's extents end at the last sample, a column short of the
+        // right edge: every column moves.
+        {"curve alone", false, true},
+        {"points reaching x(176)", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphView view;
+        PlotSet plots;
+        TableCurves source;
+        source.blocks = {curve([](double x) { return x * x; })};
+        if (c.pointsToTheRightEdge)
+            source.blocks.push_back({2, {}, [](PlotSet& p) {
+                                         addPoints(p, {-18, 18}, {0, 0}, 2);
+                                         return -1;
+                                     }});
+        resample(view, plots, source);
+        EXPECT_EQ(autoscale(view, plots), c.resample);
+        EXPECT_NEAR(view.yMax(), 324 + 32.4, 1e-6);
+        EXPECT_NEAR(view.yMin(), -32.4, 1e-6);
+        if (c.resample) resample(view, plots, source);
+        const SumoraPlotRecord& r = plots.records[c.pointsToTheRightEdge ? 1 : 0];
+        for (int column : {0, 88, 175}) EXPECT_NEAR(r.ys[column], std::pow(view.xAt(column), 2), 1e-9) << column;
+    }
     GraphView view;
     PlotSet plots;
     TableCurves source;
     source.blocks = {curve([](double x) { return x * x; })};
     resample(view, plots, source);
-    EXPECT_FALSE(autoscale(view, plots));
-    EXPECT_NEAR(view.yMax(), 324 + 32.4, 1e-6);
-    EXPECT_NEAR(view.yMin(), -32.4, 1e-6);
     view.squareAspect = 1;
     EXPECT_TRUE(autoscale(view, plots));
 }
@@ -204,7 +233,8 @@ TEST(Autoscale, AConstantCurveFallsBackToTheDefaultYRange) {
     source.blocks = {curve([](double) { return 5.0; })};
     view.setRanges(-3, 3, 0, 1);
     resample(view, plots, source);
-    EXPECT_FALSE(autoscale(view, plots));
+    // The x range ends at the last sample now: the columns moved.
+    EXPECT_TRUE(autoscale(view, plots));
     EXPECT_NEAR(view.xMin(), -3, 1e-12);
     EXPECT_NEAR(view.yMin(), -10, 1e-12);
     EXPECT_NEAR(view.yMax(), 10, 1e-12);

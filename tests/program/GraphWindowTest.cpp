@@ -2,6 +2,10 @@
 // keys, the trace, tap-and-hold, the picture export and what it paints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "platform/Text.h"
 #include "program/CommandIds.h"
 #include "program/GraphPicture.h"
@@ -197,6 +201,22 @@ TEST_F(GraphWindowTest, TheTraceReadsTheCursorAndEachCurve) {
     press({K::Action});
     EXPECT_EQ(view().cursorX, 88);
     EXPECT_EQ(view().cursorY, 90);
+}
+
+TEST_F(GraphWindowTest, AfterAutoscaleTheTraceReadsTheCurveAtTheXItShows) {
+    graphed(u"x*x");
+    showGraph();
+    press({K::Digit5, K::Action});
+    ASSERT_NEAR(view().xMax(), 18 - 36.0 / 176, 1e-9);  // the last sample's x
+    for (int steps : {0, 40, 40}) {
+        std::vector<K> right(size_t(steps), K::Right);
+        press(right);
+        SCOPED_TRACE(view().cursorX);
+        const double x = view().xAt(view().cursorX);
+        ASSERT_EQ(rows().size(), 3u);
+        EXPECT_NEAR(std::stod(rows()[0].substr(2)), x, 5e-4 * std::max(1.0, std::fabs(x)));
+        EXPECT_NEAR(std::stod(rows()[2]), x * x, 1e-4 * std::max(1.0, x * x));
+    }
 }
 
 TEST_F(GraphWindowTest, ScaleYWithoutRecordsChangesOnlyTheUndoCopy) {
