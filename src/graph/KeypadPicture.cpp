@@ -14,19 +14,6 @@ constexpr int Line1Top = 9, Line2Top = 19;
 constexpr int SingleLineTop = 14;
 constexpr int ArrowMiddle = 21;
 
-constexpr std::array<Key, 10> Keys = {{
-    {u'1', 0, 0, u"Zoom", u"In", Arrow::None},
-    {u'2', 1, 0, {}, {}, Arrow::Up},
-    {u'3', 2, 0, u"Zoom", u"Out", Arrow::None},
-    {u'4', 0, 1, {}, {}, Arrow::Left},
-    {u'5', 1, 1, u"Auto", u"scale", Arrow::None},
-    {u'6', 2, 1, {}, {}, Arrow::Right},
-    {u'7', 0, 2, u"Scale", u"Y", Arrow::None},
-    {u'8', 1, 2, {}, {}, Arrow::Down},
-    {u'9', 2, 2, u"Default", u"View", Arrow::None},
-    {u'0', 1, 3, u"Grids", {}, Arrow::None},
-}};
-
 void centredText(Painter& p, FontId font, int left, int y, std::u16string_view text, uint32_t ink) {
     p.drawText(font, left + (KeyWidth - p.textWidth(font, text)) / 2, y, text, ink);
 }
@@ -70,11 +57,11 @@ void drawKey(Painter& p, const Key& k, int x, int y) {
 
 }  // namespace
 
-const std::array<Key, 10>& keys() { return Keys; }
+const std::array<Key, 10>& keys() { return graphkeypad::keys(); }
 
 }  // namespace keypadpicture
 
 void drawKeypadPicture(Painter& p, int left, int top) {
     using namespace keypadpicture;
-    for (const Key& k : Keys) drawKey(p, k, left + k.column * ColumnStep, top + k.row * RowStep);
+    for (const Key& k : keys()) drawKey(p, k, left + k.column * ColumnStep, top + k.row * RowStep);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "display/Painter.h"
+#include "graph/GraphKeypad.h"
 
 constexpr int KeypadPictureWidth = 129, KeypadPictureHeight = 146;
 
@@ -19,17 +20,9 @@ constexpr int KeysHeight = 3 * RowStep + KeyHeight;  // 138
 // thin to read at the screen's own size.
 constexpr FontId LabelFont = FontId::Entry;
 
-enum class Arrow { None, Up, Down, Left, Right };
-
-// One key: its digit, its place in the grid, and its label (one or two
-// short lines) or its pan arrow.
-struct Key {
-    char16_t digit;
-    int column, row;
-    std::u16string_view line1, line2;
-    Arrow arrow;
-};
-
+// The keys and their labels are the graph keypad's.
+using graphkeypad::Arrow;
+using graphkeypad::Key;
 const std::array<Key, 10>& keys();
 }  // namespace keypadpicture
 

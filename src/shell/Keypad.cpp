@@ -102,12 +102,17 @@ void Keypad::paintEvent(QPaintEvent*) {
         p.setBrush(tint(digitKey ? QColor(0xF0, 0xF0, 0xF0) : QColor(0xD0, 0xD8, 0xE0)));
         p.drawRoundedRect(r, 3 * scale_, 3 * scale_);
         p.setPen(Qt::black);
-        // A long face shrinks until it fits its key.
+        // A long face (of one or two lines) shrinks until it fits its key.
+        const QString text = face(place.key);
+        const QRect room = r.adjusted(scale_, 0, -scale_, 0);
         QFont fitted = font;
-        while (fitted.pixelSize() > 6 && QFontMetrics(fitted).horizontalAdvance(face(place.key)) > r.width() - 2 * scale_)
-            fitted.setPixelSize(fitted.pixelSize() - 1);
+        auto fits = [&] {
+            const QRect need = QFontMetrics(fitted).boundingRect(room, Qt::AlignCenter, text);
+            return need.width() <= room.width() && need.height() <= room.height();
+        };
+        while (fitted.pixelSize() > 6 && !fits()) fitted.setPixelSize(fitted.pixelSize() - 1);
         p.setFont(fitted);
-        p.drawText(r, Qt::AlignCenter, face(place.key));
+        p.drawText(r, Qt::AlignCenter, text);
     }
 }
 

@@ -1,7 +1,8 @@
 // The handheld's keypad beside the screen: one button per key, its face
 // showing what the key types at the current shift level (from the key
 // table, as the legend does, or at levels 2-4 what the current Library's
-// key types) and lit in that level's colour. A click presses the key.
+// key types) and lit in that level's colour; while the graph shows, what
+// each key does there. A face may have two lines. A click presses the key.
 #pragma once
 #include <QWidget>
 #include <array>

@@ -14,6 +14,7 @@
 
 #include "display/ScreenGeometry.h"
 #include "format/ui/FormatDialog.h"
+#include "graph/GraphKeypad.h"
 #include "graph/ui/GraphDialogs.h"
 #include "input/KeyTable.h"
 #include "input/KeyFaces.h"
@@ -181,15 +182,19 @@ void MainWindow::updateKeypad() {
     // The Library is asked once per level, Library and entry mode, not at
     // every drawing: a key of its own that repaints must not ask again.
     const bool rpn = workbench_->rpnActive();
-    if (level == keypadLevel_ && library == keypadLibrary_ && rpn == keypadRpn_) return;
+    // While the graph shows (and no dialog of its own takes the digits) the
+    // keys are the graph keypad, where no shift level applies.
+    const bool graph = workbench_->screen().graphVisible && !dialogs_.open();
+    if (level == keypadLevel_ && library == keypadLibrary_ && rpn == keypadRpn_ && graph == keypadGraph_) return;
     keypadLevel_ = level;
     keypadLibrary_ = library;
     keypadRpn_ = rpn;
+    keypadGraph_ = graph;
     Keypad::Faces typed;
-    const KeypadFaces faces = keypadFaces(workbench_->keys(), level, rpn);
+    const KeypadFaces faces = graph ? graphkeypad::faces() : keypadFaces(workbench_->keys(), level, rpn);
     for (size_t i = 0; i < faces.size(); ++i)
         if (faces[i]) typed[i] = QString::fromStdU16String(*faces[i]);
-    keypad_->setShiftLevel(level, typed);
+    keypad_->setShiftLevel(graph ? 0 : level, typed);
 }
 
 void MainWindow::updateSoftKeys() {
@@ -308,7 +313,7 @@ void MainWindow::screenPressed(int x, int y) {
 }
 
 void MainWindow::screenDragged(int, int y) {
-    if (!draggingThumb_ || busy() || dialogs_.open()) return;
+    if (!draggingThumb_ || busy() || dialogs_.open() || workbench_->screen().graphVisible) return;
     Workbench& w = *workbench_;
     w.scroll(ScrollRequest::ThumbPosition, thumbPositionAt(w.display().scrollBar(), w.scrollBarRect(), y));
     screenChanged();
@@ -321,7 +326,8 @@ void MainWindow::screenReleased(int, int) {
 }
 
 void MainWindow::wheelTurned(int steps) {
-    if (busy() || dialogs_.open()) return;
+    // The graph covers the list: the wheel has nothing to scroll.
+    if (busy() || dialogs_.open() || workbench_->screen().graphVisible) return;
     const ScrollRequest request = steps > 0 ? ScrollRequest::LineUp : ScrollRequest::LineDown;
     for (int i = 0; i < std::abs(steps); ++i) workbench_->scroll(request, 0);
     screenChanged();
@@ -359,12 +365,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         runCommand(cmd::SaveCurrent);
         return;
     }
-    if (mods == Qt::ControlModifier && event->key() == Qt::Key_C) {
-        runCommand(cmd::CopyAnswer);
-        return;
-    }
-    if (mods == Qt::ControlModifier && event->key() == Qt::Key_V) {
-        runCommand(cmd::PasteClipboard);
+    // Copy and paste reach the hidden block and entry line: not while the
+    // graph shows.
+    const bool graphShows = !dialogs_.open() && workbench_->screen().graphVisible;
+    if (mods == Qt::ControlModifier && (event->key() == Qt::Key_C || event->key() == Qt::Key_V)) {
+        if (!graphShows) runCommand(event->key() == Qt::Key_C ? cmd::CopyAnswer : cmd::PasteClipboard);
         return;
     }
     if (dialogs_.open() && event->key() == Qt::Key_Backtab) {

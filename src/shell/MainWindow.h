@@ -136,6 +136,7 @@ private:
     int keypadLevel_ = -1;          // the level and Library the keypad's faces are for
     int keypadLibrary_ = -1;
     bool keypadRpn_ = false;        // ... and whether RPN entry was in force
+    bool keypadGraph_ = false;      // ... and whether they were the graph's
     bool dirty_ = true;
     bool renderQueued_ = false;
     bool draggingThumb_ = false;

@@ -1,10 +1,16 @@
 // The graph in the window, driven through the replay as a user would: the
 // curve on the screen, the graph keypad, the trace, the soft key, the held
 // press and the exported picture.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QTest>
+#include <QWheelEvent>
+#include <cstdlib>
 
 #include "program/CommandIds.h"
 #include "program/MenuTable.h"
+#include "shell/Keypad.h"
 #include "shell/WindowFixture.h"
 
 namespace {
@@ -114,6 +120,76 @@ TEST_F(GraphReplayTest, ExportPictureWritesTheGraphAsAPng) {
     // The blue line y = x through the origin.
     EXPECT_EQ(picture.pixel(88, 90) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(state()["messages"], nlohmann::json::array());
+}
+
+TEST_F(GraphReplayTest, WhileTheGraphShowsOtherInputLeavesTheHiddenBlocksAlone) {
+    std::string keys;
+    for (int i = 0; i < 12; ++i) keys += std::to_string(i) + "<EXE>";
+    start(keys + "<RECORD>");
+    const int first = state()["firstVisible"];
+    const nlohmann::json ranges = state()["graph"]["ranges"];
+    QGuiApplication::clipboard()->setText(QStringLiteral("77"));
+    ScreenWidget& screen = window().screenWidget();
+    Keypad& pad = window().keypad();
+    QWheelEvent wheel(QPointF(screen.widgetPoint(80, 30)), screen.mapToGlobal(QPointF(screen.widgetPoint(80, 30))),
+                      QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    const std::function<void()> inputs[] = {
+        [&] { QCoreApplication::sendEvent(&screen, &wheel); },
+        [&] { QTest::keyClick(&window(), Qt::Key_V, Qt::ControlModifier); },
+        [&] { QTest::keyClick(&window(), Qt::Key_C, Qt::ControlModifier); },
+        [&] { QTest::keyClicks(&window(), QStringLiteral("x(+a")); },
+        [&] { QTest::keyClick(&window(), Qt::Key_F8); },
+        [&] { QTest::keyClick(&window(), Qt::Key_F9); },
+        [&] { QTest::keyClick(&window(), Qt::Key_Tab); },
+        [&] { QTest::mouseClick(&pad, Qt::LeftButton, {}, pad.keyRect(HandheldKey::Star).center()); },
+        [&] { QTest::mouseClick(&pad, Qt::LeftButton, {}, pad.keyRect(HandheldKey::Pound).center()); },
+    };
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(&input - inputs);
+        input();
+        settle();
+        EXPECT_EQ(state()["firstVisible"], first);
+        EXPECT_EQ(editText(), "");
+        EXPECT_EQ(workbench().keys().shiftLevel(), 0);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("77"));
+        EXPECT_EQ(state()["graph"]["ranges"], ranges);
+        EXPECT_EQ(state()["graph"]["visible"], true);
+    }
+}
+
+TEST_F(GraphReplayTest, TheKeypadShowsTheGraphKeysWhileTheGraphShows) {
+    WindowArguments args;
+    args.scale = 3;
+    start("x<EXE><UP><CMD:40007><RECORD>", args);
+    Keypad& pad = window().keypad();
+    struct Case {
+        HandheldKey key;
+        const char16_t* face;
+    };
+    const Case cases[] = {
+        {HandheldKey::Digit1, u"Zoom\nIn"},  {HandheldKey::Digit2, u"Pan\n\u2191"}, {HandheldKey::Digit5, u"Auto\nscale"},
+        {HandheldKey::Digit6, u"Pan\n\u2192"}, {HandheldKey::Digit0, u"Grids"},      {HandheldKey::Action, u"Trace"},
+        {HandheldKey::Star, u""},             {HandheldKey::Up, u"\u2191"},        {HandheldKey::Record, u"Graph"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pad.face(c.key).toStdU16String(), c.face) << int(c.key);
+    // To look at the whole window with the graph: SUMORA_GRAPH_WINDOW_PNG=file.png.
+    if (const char* file = std::getenv("SUMORA_GRAPH_WINDOW_PNG"))
+        window().grab().save(QString::fromLocal8Bit(file));
+    // A click on "Zoom In" zooms.
+    QTest::mouseClick(&pad, Qt::LeftButton, {}, pad.keyRect(HandheldKey::Digit1).center());
+    settle();
+    EXPECT_EQ(state()["graph"]["ranges"]["xMax"], 9.0);
+    // The graph's dialogs take digits as digits, and so does the block list.
+    QString inDialog;
+    atEnd = [&] {
+        settle();
+        inDialog = window().keypad().face(HandheldKey::Digit1);
+    };
+    start("<RECORD>0");
+    atEnd = nullptr;
+    EXPECT_EQ(inDialog, QStringLiteral("1"));
+    start("<RECORD><WAIT:1300><RECORD>");
+    EXPECT_EQ(window().keypad().face(HandheldKey::Digit1), QStringLiteral("1"));
 }
 
 }  // namespace
