@@ -9,6 +9,8 @@ namespace {
 // 1 / ln 5, a hair large so a ratio just below a power of 5 counts as it.
 constexpr double InverseLn5 = 0.6213495712687959;
 constexpr int MinLineGap = 4;
+// Where the note and the top edge's label go.
+constexpr int NoteLeft = 15, TopLabelLeft = 73, TopLabelBottom = 12;
 
 // The pixels, inside 0..extent-1, of the lines from the multiple of step at
 // or before `first` on to `last`.
@@ -70,13 +72,19 @@ std::vector<PlacedText> gridLabels(const GraphView& v, const TextMetrics& metric
 
 std::vector<PlacedText> rangeLabels(const GraphView& v, bool imagIgnored, const TextMetrics& metrics) {
     std::vector<PlacedText> texts;
-    if (imagIgnored) texts.push_back({15, 2, u"imag data ignored", graph::NoteRgb});
     const int m = v.plotHeight >> 1;
+    if (imagIgnored) {
+        // Beside the top edge's label when it ends before it, else in the
+        // row below, so the two never run into each other.
+        const std::u16string_view note = u"imag data ignored";
+        const bool fits = NoteLeft + metrics.textWidth(FontId::Label, note) <= TopLabelLeft - 2;
+        texts.push_back({NoteLeft, fits ? 2 : TopLabelBottom + 2, std::u16string(note), graph::NoteRgb});
+    }
     std::u16string right = rangeLabelText(v.xAt(graph::PlotWidth));
     const int rightX = alignedRight(metrics, 174, right);
     texts.push_back({3, m + 3, rangeLabelText(v.xAt(0)), graph::AxisRgb});
     texts.push_back({rightX, m + 3, std::move(right), graph::AxisRgb});
-    texts.push_back({73, 2, rangeLabelText(v.yAt(0)), graph::AxisRgb});
+    texts.push_back({TopLabelLeft, 2, rangeLabelText(v.yAt(0)), graph::AxisRgb});
     texts.push_back({73, v.plotHeight - 13, rangeLabelText(v.yAt(v.plotHeight)), graph::AxisRgb});
     return texts;
 }

@@ -39,7 +39,8 @@ struct PlacedText {
 // The two grid labels ("X-Grid=5" bottom left, "Y-Grid=1" bottom right),
 // none for "no grid".
 std::vector<PlacedText> gridLabels(const GraphView& view, const TextMetrics& metrics);
-// The note (when imagIgnored) and the four range labels: left, right, top,
+// The note (when imagIgnored; top left, in the second row when it would
+// run into the top label) and the four range labels: left, right, top,
 // bottom edge.
 std::vector<PlacedText> rangeLabels(const GraphView& view, bool imagIgnored, const TextMetrics& metrics);
 

@@ -73,8 +73,20 @@ TEST(GraphLabels, RangeLabelsKeepFourDigits) {
         const auto texts = textsOf(rangeLabels(v, false, FixedWidthMetrics{}));
         EXPECT_EQ(texts, (std::vector<std::u16string>{c.left, c.right, u"10", u"-10"}));
     }
-    GraphView v;
-    EXPECT_EQ(rangeLabels(v, true, FixedWidthMetrics{}).front().text, u"imag data ignored");
+    // The note stays clear of the top edge's label: beside it when it
+    // ends in time, else in the row below.
+    for (const int labelWidth : {3, 4}) {
+        SCOPED_TRACE(labelWidth);
+        FixedWidthMetrics metrics;
+        metrics.charWidth[size_t(FontId::Label)] = labelWidth;
+        const std::vector<PlacedText> texts = rangeLabels(GraphView{}, true, metrics);
+        const PlacedText &note = texts.front(), &top = texts[3];
+        EXPECT_EQ(note.text, u"imag data ignored");
+        EXPECT_EQ(top.text, u"10");
+        EXPECT_EQ(note.x, 15);
+        const bool beside = note.x + metrics.textWidth(FontId::Label, note.text) < top.x;
+        EXPECT_TRUE(beside ? note.y == top.y : note.y >= top.y + 12);
+    }
 }
 
 struct DrawTest : ::testing::Test {
