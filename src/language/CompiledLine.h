@@ -40,7 +40,6 @@ struct CompiledLine {
     };
     Place places[4];  // operands 0-2, target 3
     uint32_t placesVersion = 0;
-    bool placesKnown = false;
 
     // What runs the line whole (set by the evaluator with the shape).
     using Runner = bool (*)(Interpreter&, CompiledLine&, const Token*, Matrix*);
@@ -51,7 +50,8 @@ struct CompiledLine {
         uint32_t namesVersion = 0;
         const LocalTable* locals = nullptr;
         size_t localNames = 0;
-        int index = var::NotFound;  // NotFound: not looked up yet
+        bool found = false;
+        Place place;
     } loop;
 
     // Forgets everything (the owner's tokens changed or went).

@@ -99,23 +99,6 @@ inline Matrix* numberTarget(Interpreter& in, const Token& t, double countRe) {
     return target && countRe == 1.0 && hasStorage(*target) ? target : nullptr;
 }
 
-// The record of a FOR line's loop variable, named by the text `name`:
-// where `loop` last found it while the names it was found among stand, else
-// looked up again and remembered. Null for a name not found (the statement
-// makes it) and for a name that is not a text.
-inline Matrix* loopRecord(Interpreter& in, const Matrix& name, CompiledLine::LoopVariable& loop) {
-    const LocalTable* locals = in.locals;
-    const size_t localNames = locals ? locals->names.size() : 0;
-    if (loop.index == var::NotFound || loop.namesVersion != in.variables.namesVersion || loop.locals != locals ||
-        loop.localNames != localNames) [[unlikely]] {
-        if (!isString(name)) return nullptr;
-        const int index = findVariable(in, textOf(name));
-        if (index == var::NotFound) return nullptr;
-        loop = {in.variables.namesVersion, locals, localNames, index};
-    }
-    return resolveVariable(in, loop.index);
-}
-
 class PendingNumbers {
 public:
     unsigned count() const { return count_; }
@@ -308,7 +291,6 @@ inline void placeOperands(Interpreter& in, CompiledLine& line, const Token* t) {
         if (line.shape == Shape::Assign) line.places[3] = placeOf(t[line.statement + 1]);
     }
     line.placesVersion = in.variables.namesVersion;
-    line.placesKnown = true;
 }
 
 // The record of a variable place (resolveVariable's rule); null for any
@@ -342,16 +324,17 @@ inline void placeOperands(Interpreter& in, CompiledLine& line, const Token* t) {
     return true;
 }
 
-// The expression e of a sorted line with Operands operands.
-template <unsigned Operands>
+// The expression e of a sorted line: one operand (Op is End) or two joined
+// by the operator Op.
+template <TokenCode Op>
 [[gnu::always_inline]] inline bool expressionValue(Interpreter& in, const CompiledLine& line, const Token* t,
                                                    double& re, double& im) {
     if (!operandValue(in, line.places[0], t[0], re, im)) return false;
-    if constexpr (Operands == 1) {
+    if constexpr (Op == tc::End) {
         return true;
     } else {
         double br, bi;
-        return operandValue(in, line.places[1], t[1], br, bi) && combine(t[2].code, re, im, br, bi, re, im);
+        return operandValue(in, line.places[1], t[1], br, bi) && combine(Op, re, im, br, bi, re, im);
     }
 }
 
@@ -367,15 +350,17 @@ template <unsigned Operands>
         !operandValue(in, line.places[2], t[3], c, ignored))
         return false;
     const LocalTable* locals = in.locals;
-    const size_t localNames = locals ? locals->names.size() : 0;
     CompiledLine::LoopVariable& loop = line.loop;
-    if (loop.index == var::NotFound || loop.namesVersion != in.variables.namesVersion || loop.locals != locals ||
-        loop.localNames != localNames) [[unlikely]] {
+    if (!loop.found || loop.namesVersion != in.variables.namesVersion || loop.locals != locals ||
+        (locals && loop.localNames != locals->names.size())) [[unlikely]] {
+        const size_t localNames = locals ? locals->names.size() : 0;
         const int index = findVariable(in, t[0].operand.text);
         if (index == var::NotFound) return false;
-        loop = {in.variables.namesVersion, locals, localNames, index};
+        Token found{tc::Variable, 0, {}};
+        found.operand.number = index;
+        loop = {in.variables.namesVersion, locals, localNames, true, placeOf(found)};
     }
-    Matrix* v = resolveVariable(in, loop.index);
+    Matrix* v = placeRecord(in, loop.place);
     if (!v) return false;
     if (!in.loopFlag) {
         if (b == 0.0 || !hasStorage(*v)) return false;
@@ -393,7 +378,7 @@ template <unsigned Operands>
 // Runs a sorted line of shape S whole, as the token walk would with the
 // shortcuts and no rounding, and puts its value into `result` when given.
 // False, with nothing changed, where the walk must do it.
-template <Shape S, unsigned Operands>
+template <Shape S, TokenCode Op>
 bool runShape(Interpreter& in, CompiledLine& line, const Token* t, Matrix* result) {
     double re, im;
     if constexpr (S == Shape::Loop) {
@@ -404,7 +389,7 @@ bool runShape(Interpreter& in, CompiledLine& line, const Token* t, Matrix* resul
         im = 0.0;
         in.nextBlock = handlers::jumpTarget(t[0]);
     } else {
-        if (!expressionValue<Operands>(in, line, t, re, im)) return false;
+        if (!expressionValue<Op>(in, line, t, re, im)) return false;
         const Token& statement = t[line.statement];
         if constexpr (S == Shape::Assign) {
             // (A count other than exactly 1 assigns parts: the walk's.)
@@ -419,15 +404,26 @@ bool runShape(Interpreter& in, CompiledLine& line, const Token* t, Matrix* resul
     return true;
 }
 
+// The runners of shape S, by the operator of e.
+template <Shape S>
+CompiledLine::Runner expressionRunner(const CompiledLine& line, const Token* t) {
+    if (line.operands == 1) return runShape<S, tc::End>;
+    switch (t[2].code) {
+    case tc::Add: return runShape<S, tc::Add>;
+    case tc::Subtract: return runShape<S, tc::Subtract>;
+    case tc::Multiply: return runShape<S, tc::Multiply>;
+    default: return runShape<S, tc::Divide>;
+    }
+}
+
 // The runner of a sorted line's shape; null for Tokens.
-inline CompiledLine::Runner runnerOf(const CompiledLine& line) {
-    const bool two = line.operands == 2;
+inline CompiledLine::Runner runnerOf(const CompiledLine& line, const Token* t) {
     switch (line.shape) {
-    case Shape::Value: return two ? runShape<Shape::Value, 2> : runShape<Shape::Value, 1>;
-    case Shape::Assign: return two ? runShape<Shape::Assign, 2> : runShape<Shape::Assign, 1>;
-    case Shape::Branch: return two ? runShape<Shape::Branch, 2> : runShape<Shape::Branch, 1>;
-    case Shape::Loop: return runShape<Shape::Loop, 0>;
-    case Shape::Jump: return runShape<Shape::Jump, 0>;
+    case Shape::Value: return expressionRunner<Shape::Value>(line, t);
+    case Shape::Assign: return expressionRunner<Shape::Assign>(line, t);
+    case Shape::Branch: return expressionRunner<Shape::Branch>(line, t);
+    case Shape::Loop: return runShape<Shape::Loop, tc::End>;
+    case Shape::Jump: return runShape<Shape::Jump, tc::End>;
     default: return nullptr;
     }
 }

@@ -200,19 +200,18 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, Matrix* result, bool de
     return evaluate(in, tokens, nullptr, result, degrees);
 }
 
-bool evaluateWhole(Interpreter& in, const Token* tokens, CompiledLine& line, Matrix* result) {
-    // Only where the walk would have room for the line's values, could nest
-    // and would not round.
-    if (!tokens || !in.shortcuts || in.roundResults || in.evalDepth >= MaxNesting ||
-        in.top + WholeLineSlots >= Interpreter::StackLimit)
-        return false;
-    if (!line.sorts(tokens)) [[unlikely]] {
+bool evaluateWholeAfresh(Interpreter& in, const Token* tokens, CompiledLine& line, Matrix* result) {
+    static_assert(WholeLineSlots == WholeLine::Slots && MaxNesting == WholeLine::MaxNesting);
+    if (!tokens) return false;
+    if (!line.sorts(tokens)) {
         compileLine(tokens, line);
-        line.run = eval::fast::runnerOf(line);
+        line.run = eval::fast::runnerOf(line, tokens);
     }
-    if (!line.run) return false;
-    if (!line.placesKnown || line.placesVersion != in.variables.namesVersion) [[unlikely]]
-        eval::fast::placeOperands(in, line, tokens);
+    if (!line.run) {
+        line.placesVersion = in.variables.namesVersion;  // nothing to place: not asked again
+        return false;
+    }
+    eval::fast::placeOperands(in, line, tokens);
     // (It never shows the bottom slot, which every walk clears first.)
     return line.run(in, line, tokens, result);
 }

@@ -32,7 +32,23 @@ ErrorCode evaluate(Interpreter& in, const Token* tokens, CompiledLine* line, Mat
 // the CompiledLine sorts out, with plain numbers for values, run at once.
 // True when it ran (its outcome is 0 and its value is in `result` when
 // given); false, with nothing changed, when it is for evaluate to do.
-bool evaluateWhole(Interpreter& in, const Token* tokens, CompiledLine& line, Matrix* result);
+// (Inline: the script runner's step through a loop goes through here.)
+namespace WholeLine {
+constexpr int Slots = 4;  // the most values the token walk would hold for one
+constexpr int MaxNesting = Interpreter::StackLimit - Interpreter::StackBase;
+}  // namespace WholeLine
+bool evaluateWholeAfresh(Interpreter& in, const Token* tokens, CompiledLine& line, Matrix* result);
+inline bool evaluateWhole(Interpreter& in, const Token* tokens, CompiledLine& line, Matrix* result) {
+    // Only where the walk would have room for the line's values, could nest
+    // and would not round.
+    if (!in.shortcuts || in.roundResults || in.evalDepth >= WholeLine::MaxNesting ||
+        in.top + WholeLine::Slots >= Interpreter::StackLimit)
+        return false;
+    // Sorted afresh for new tokens, its places for a new name table.
+    if (!line.sorts(tokens) || line.placesVersion != in.variables.namesVersion) [[unlikely]]
+        return evaluateWholeAfresh(in, tokens, line, result);
+    return line.run && line.run(in, line, tokens, result);
+}
 
 // The pass made once per graphed block before it is sampled: Library tokens
 // get their doGraph (when `graphed`) and then doOperation, workspace calls run

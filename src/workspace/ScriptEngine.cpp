@@ -141,7 +141,7 @@ bool compileError(uint16_t state) { return state >= 1 && state <= err::TooLong; 
 // the evaluation's would. A block of the main list is evaluated from the
 // stack's base, as evaluateBlock does, into its answer.
 [[gnu::always_inline]] inline bool stepWholeBlock(Interpreter& in, Block& block, bool mainList) {
-    if (compileError(block.state) || block.state == CommentState) return false;
+    if (block.state != err::None && (compileError(block.state) || block.state == CommentState)) return false;
     if (mainList) {
         if (!block.answer) return false;
         in.top = Interpreter::StackBase;
@@ -195,10 +195,14 @@ void ScriptEngine::runFrom(int start) {
     beginWaitCursor();
     in.loopFlag = false;
     stepBlocks(start, nullptr, [&] { return list.count(); }, [&](int index) {
-        runningBlock_ = index;
         Block& block = *list.blocks[size_t(index)];
-        if (!stepWholeBlock(in, block, true)) evaluateBlock(in, block);
-        runningBlock_ = -1;
+        // Only an evaluation can call a workspace function, which asks for
+        // the block's degrees.
+        if (!stepWholeBlock(in, block, true)) {
+            runningBlock_ = index;
+            evaluateBlock(in, block);
+            runningBlock_ = -1;
+        }
         setAnsIndex(list, index);
         return true;
     });
