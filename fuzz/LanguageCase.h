@@ -125,8 +125,9 @@ struct LanguageCase {
     }
 
     // Compiles and evaluates text (flags from the input size choose the
-    // loop flag, rounding, the return holder, degrees and the graph pass);
-    // the line's value goes into result. Traps when top is not restored.
+    // loop flag, rounding, the return holder, degrees, the graph pass and
+    // whether the line gets a compiled form, as a block's does); the line's
+    // value goes into result. Traps when top is not restored.
     ErrorCode run(const std::u16string& text, size_t flags, Matrix& result) {
         in.top = Interpreter::StackBase;
         in.nextBlock = -1;
@@ -136,7 +137,8 @@ struct LanguageCase {
         Token* tokens = nullptr;
         ErrorCode error = tokenize(in, text.c_str(), &tokens);
         if (error == 0) {
-            error = evaluate(in, tokens, &result, flags & 8);
+            CompiledLine line;
+            error = evaluate(in, tokens, (flags & 64) ? &line : nullptr, &result, flags & 8);
             int recordCount = 0;
             if (flags & 16) evaluateForGraph(in, nullptr, nullptr, &recordCount, tokens, flags & 32, false);
             releaseTokens(tokens);
