@@ -70,9 +70,11 @@ TEST_F(DataGraphTest, ScatterInAColouredBlockDrawsItsPointsAndIsNotSampled) {
     EXPECT_EQ(r.xDependent, 0);
     EXPECT_EQ(xs(0), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(ys(0), (std::vector<double>{1, 4, 9}));
-    EXPECT_EQ((std::vector<double>{r.recXMin, r.recXMax, r.recYMin, r.recYMax}), (std::vector<double>{1, 3, 1, 9}));
+    // A tenth of each span as margin.
+    const double extents[] = {r.recXMin, r.recXMax, r.recYMin, r.recYMax}, expected[] = {0.8, 3.2, 0.2, 9.8};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(extents[i], expected[i], 1e-12) << "extent " << i;
     EXPECT_FALSE(view.hasSampledCurves);  // pans and zooms need not resample
-    EXPECT_EQ(view.dataXMax, 3);
+    EXPECT_NEAR(view.dataXMax, 3.2, 1e-12);
     // The block still shows its value in the list.
     EXPECT_EQ(program.blockList().at(0)->state, 0);
 }
@@ -154,10 +156,12 @@ TEST_F(DataGraphTest, RescaleFitsTheViewToTheDataButNotToNotes) {
     graph({{u"scatter({10,20},{100,300})"}, {u"note(5,5,\"far\")"}, {u"rescale()"}});
     EXPECT_EQ(plots.recordCount, 2);  // rescale() itself draws nothing
     EXPECT_NE(plots.rescaleRequest, 0);
-    EXPECT_EQ(view.dataXMin, 10);
-    EXPECT_EQ(view.dataYMax, 300);
-    EXPECT_NEAR(view.xMin(), 10, 1e-9);
-    EXPECT_NEAR(view.yMax(), 300, 1e-9);
+    // The points with a tenth of each span around them, so the outermost
+    // markers are not on the edges, where they would not be drawn.
+    EXPECT_EQ(view.dataXMin, 9);
+    EXPECT_EQ(view.dataYMax, 320);
+    EXPECT_NEAR(view.xMin(), 9, 1e-9);
+    EXPECT_NEAR(view.yMax(), 320, 1e-9);
     // Not graphed, it asks for nothing.
     graph({{u"scatter({10,20},{100,300})"}, {u"rescale()", 0}});
     EXPECT_EQ(plots.rescaleRequest, 0);

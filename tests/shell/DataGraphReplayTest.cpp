@@ -31,7 +31,7 @@ TEST_F(DataGraphReplayTest, ScatterSetToRedDrawsThreeCrossesAtItsPoints) {
 TEST_F(DataGraphReplayTest, RescaleFitsTheRangesToThePoints) {
     start("scatter({10,20},{100,300})<EXE><UP><CMD:40007><DOWN>rescale()<EXE><UP><CMD:40007><RECORD>");
     EXPECT_EQ(state()["graph"]["ranges"],
-              nlohmann::json({{"xMin", 10.0}, {"xMax", 20.0}, {"yMin", 100.0}, {"yMax", 300.0}}));
+              nlohmann::json({{"xMin", 9.0}, {"xMax", 21.0}, {"yMin", 80.0}, {"yMax", 320.0}}));
 }
 
 TEST_F(DataGraphReplayTest, TheTraceReadsTheLineBetweenJoinedPoints) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace data {
 namespace {
@@ -39,6 +40,14 @@ Points finitePoints(const Points& p, bool& gaps) {
     return kept;
 }
 
+// A tenth of the span on each side; a single value gets a tenth of its
+// size, at least 1.
+std::pair<double, double> withMargin(double lo, double hi) {
+    double pad = (hi - lo) * 0.1;
+    if (!(pad > 0)) pad = std::max(std::fabs(lo) * 0.1, 1.0);
+    return {lo - pad, hi + pad};
+}
+
 }  // namespace
 
 bool addPointRecord(const bundled::GraphCall& call, const Points& points, const PointStyle& style) {
@@ -68,7 +77,12 @@ bool addPointRecord(const bundled::GraphCall& call, const Points& points, const 
     std::memset(r.reserved1, 0, sizeof r.reserved1);
     const auto [xLo, xHi] = std::minmax_element(kept.xs.begin(), kept.xs.end());
     const auto [yLo, yHi] = std::minmax_element(kept.ys.begin(), kept.ys.end());
-    r.recXMin = *xLo, r.recXMax = *xHi, r.recYMin = *yLo, r.recYMax = *yHi;
+    // The extents get a margin, as sampled curves do: a view fitted to them
+    // would otherwise put the outermost points on the plot's edges, where
+    // markers are not drawn.
+    const auto [x0, x1] = withMargin(*xLo, *xHi);
+    const auto [y0, y1] = withMargin(*yLo, *yHi);
+    r.recXMin = x0, r.recXMax = x1, r.recYMin = y0, r.recYMax = y1;
     const size_t units = std::min(style.label.size(), LabelUnits);
     for (size_t i = 0; i < units; ++i) r.label[i] = style.label[i];
     r.label[units] = 0;
