@@ -243,7 +243,8 @@ std::u16string KeyHandler::typedBy(uint32_t keyCode) {
 
 void KeyHandler::showKeyHelp(uint32_t keyCode) {
     if (host_.graphVisible()) return;
-    typedBy(keyCode);
+    // A key that typed nothing (its dialog was cancelled) has nothing to explain.
+    if (typedBy(keyCode).empty() && keycode::character(keyCode) != keycode::Exe) return;
 
     std::u16string name;
     std::optional<std::u16string> text;

@@ -37,6 +37,8 @@ public:
     void keyUp(HandheldKey key, uint32_t now);
     // Hot keys: Back, volume up and down, Record (debounced).
     void hotKey(HandheldKey key, uint32_t now);
+    // The hot keys' debounce, whose time a dialog taking Back itself shares.
+    HotKeyDebounce& hotKeyDebounce() { return debounce_; }
 
     // Acts on one key code (shift level in the high half).
     void handleKey(uint32_t keyCode);

@@ -45,12 +45,14 @@ public:
     // legend's overlay follows.
     virtual void setRpnActive(bool /*active*/) {}
 
-    // ---- Parts not built yet: their keys do nothing until they are ----
+    // Level-1 "8": the Variables/Scripts dialog inserting its choice into
+    // `target`; a host without dialogs does nothing.
+    virtual void variablesKey(EditLine& /*target*/) {}
+
+    // ---- The graph window: a host without one never shows it ----
     virtual bool graphVisible() const { return false; }
     // A command for the graph window (Back posts "Undo Scaling").
     virtual void graphCommand(int /*id*/) {}
     // The graph recomputes and repaints after a commit while it is shown.
     virtual void graphRecompute() {}
-    // Level-1 "8": the Variables/Scripts dialog inserting into `target`.
-    virtual void variablesKey(EditLine& /*target*/) {}
 };

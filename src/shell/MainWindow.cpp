@@ -411,7 +411,10 @@ bool MainWindow::librarySelectionDialog() {
 int32_t MainWindow::loadOptionsDialog() { return runLoadOptionsDialog(dialogs_); }
 
 std::optional<std::u16string> MainWindow::fileBrowser(BrowserMode mode, std::u16string_view startFolder) {
-    return runFileBrowser(dialogs_, program_.files(), ui_, mode, startFolder, program_.scriptDirectory());
+    // Back in the browser shares the key handler's last hot-key time.
+    BackGate backGate = [this] { return workbench_->keys().hotKeyDebounce().accept(now_(), BrowserBackInterval); };
+    return runFileBrowser(dialogs_, program_.files(), ui_, mode, startFolder, program_.scriptDirectory(),
+                          std::move(backGate));
 }
 
 // ---- The graph window ----

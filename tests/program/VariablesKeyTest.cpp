@@ -133,6 +133,30 @@ TEST_F(VariablesKey, InRpnEntryTheInsertedTextGoesToTheBuilder) {
     EXPECT_EQ(toUtf8(program.blockList().at(0)->text.value_or(u"")), "f(3)");
 }
 
+// In key help mode the key opens the dialog as usual; its choice is
+// explained, a cancel explains nothing, and the entry line stays as it was.
+TEST_F(VariablesKey, InHelpModeTheChoiceIsExplainedAndACancelShowsNothing) {
+    bench.handleCommand(0, cmd::Help);
+    bench.entryLine().setText(u"2*");
+    const int x = findGlobalVariable(program.interpreter(), u"x");
+    struct Case {
+        int answer;
+        const char* caption;  // of the help box; empty for none
+    };
+    const Case cases[] = {{VariablesCancelled, ""}, {x, "x Help"}};
+    for (const Case& c : cases) {
+        ui.boxes.clear();
+        shell.variablesAnswer = [&c](std::u16string&) { return c.answer; };
+        variablesKey();
+        EXPECT_EQ(shell.count("variablesDialog"), 1) << c.caption;
+        shell.calls.clear();
+        std::string captions;
+        for (const FakeUi::Box& b : ui.boxes) captions += toUtf8(b.caption);
+        EXPECT_EQ(captions, c.caption);
+        EXPECT_EQ(toUtf8(bench.entryLine().text()), "2*");
+    }
+}
+
 TEST_F(VariablesKey, ShowAnswerShowsTheActiveBlocksAnswer) {
     bench.entryLine().setText(u"\"hello\"");
     press({K::Action});

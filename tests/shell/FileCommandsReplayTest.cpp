@@ -100,6 +100,32 @@ TEST_F(FileCommandsReplayTest, SetScriptDirectoryOnAFolderAndCancelled) {
     }
 }
 
+// A Back that bounces, 50 ms or less after the last, erases nothing more
+// in the name field; the first Back in the browser counts from the main
+// window's last hot key.
+TEST_F(FileCommandsReplayTest, BackInTheBrowserIsDebounced) {
+    struct Case {
+        const char* keys;
+        const char* field;
+    } cases[] = {
+        {"<CMD:40060>abc<BACK><WAIT:30><BACK>", "ab"},
+        {"<CMD:40060>abc<BACK><WAIT:50><BACK>", "ab"},
+        {"<CMD:40060>abc<BACK><WAIT:51><BACK>", "a"},
+        {"<BACK><WAIT:1><CMD:40060><WAIT:40>x<WAIT:1><BACK>", "x"},
+        {"<BACK><WAIT:1><CMD:40060><WAIT:60>x<WAIT:1><BACK>", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        nlohmann::json open;
+        atEnd = [&] { open = state()["dialog"]; };
+        start(c.keys);
+        ASSERT_EQ(open["title"], "Save Workspace");
+        EXPECT_EQ(open["rows"].back(), std::string("[") + c.field + "]");
+        quit(*this);
+    }
+    atEnd = nullptr;
+}
+
 TEST_F(FileCommandsReplayTest, TheBrowsersOptionsTakeTheirCommandIds) {
     std::filesystem::create_directories(root.path() / "My Documents/Old");
     std::ofstream(root.path() / "My Documents/Old/a.suw") << "x";

@@ -37,7 +37,7 @@ public:
     // clicks are matched against.
     void paint(Painter& painter) const;
 
-    void key(DialogKey key);
+    virtual void key(DialogKey key);
     void typeText(std::u16string_view text);
     void click(int x, int y);
 

@@ -27,9 +27,10 @@ const std::vector<MenuItem>& optionsMenu() {
 }  // namespace
 
 FileBrowserDialog::FileBrowserDialog(DialogHost& host, const DeviceFileSystem& files, Ui& ui, BrowserMode mode,
-                                     std::u16string_view startFolder, std::u16string scriptDirectory)
+                                     std::u16string_view startFolder, std::u16string scriptDirectory,
+                                     BackGate backGate)
     : ScreenDialog(std::u16string(browserTitle(mode))), host_(host), model_(files, ui, mode, startFolder),
-      scriptDirectory_(std::move(scriptDirectory)) {
+      scriptDirectory_(std::move(scriptDirectory)), backGate_(std::move(backGate)) {
     caption_ = &add(std::make_unique<Label>(u""));
     const bool named = model_.showsNameField();
     list_ = &add(std::make_unique<ListView>(named ? RowsWithName : RowsWithoutName));
@@ -124,6 +125,12 @@ bool FileBrowserDialog::command(int id) {
     return true;
 }
 
+void FileBrowserDialog::key(DialogKey key) {
+    // A bouncing Back key would erase two characters, or cancel the browser.
+    if (key == DialogKey::Back && backGate_ && !backGate_()) return;
+    ScreenDialog::key(key);
+}
+
 bool FileBrowserDialog::answer(UiAnswer answer) {
     if (answer != UiAnswer::Cancel) return ScreenDialog::answer(answer);
     finish(-1);
@@ -132,8 +139,8 @@ bool FileBrowserDialog::answer(UiAnswer answer) {
 
 std::optional<std::u16string> runFileBrowser(DialogHost& host, const DeviceFileSystem& files, Ui& ui,
                                              BrowserMode mode, std::u16string_view startFolder,
-                                             std::u16string scriptDirectory) {
-    FileBrowserDialog dialog(host, files, ui, mode, startFolder, std::move(scriptDirectory));
+                                             std::u16string scriptDirectory, BackGate backGate) {
+    FileBrowserDialog dialog(host, files, ui, mode, startFolder, std::move(scriptDirectory), std::move(backGate));
     if (host.runModal(dialog) != 1) return std::nullopt;
     return dialog.chosenPath();
 }
