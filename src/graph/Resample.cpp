@@ -26,8 +26,11 @@ bool sampleBlock(PlotSet& plots, CurveSource& source, int block) {
     }
     r.pointCount = graph::Columns;
     const double* xs = plots.sampleX();
+    // The curve covers the plot to its right edge, x(176), one column past
+    // the last sample: a view fitted to it is then the view it was sampled
+    // for, and Autoscale pressed again changes nothing.
     r.recXMin = xs[0];
-    r.recXMax = xs[graph::Columns - 1];
+    r.recXMax = xs[graph::Columns - 1] + (xs[graph::Columns - 1] - xs[0]) / (graph::Columns - 1);
     r.connect = 1;
     r.marker = 0;
     source.beginSampling(block);

@@ -189,14 +189,14 @@ TEST_F(ScaleYTest, DataPointsOutsideColumnsZeroTo174AreIgnored) {
 TEST(Autoscale, ShowsTheDataExtentsAndKeepsOnlySamplesOfItsColumns) {
     struct Case {
         const char* name;
-        bool pointsToTheRightEdge;
+        double pointsFrom, pointsTo;  // point data beside the curve (none when equal)
         bool resample;
     };
     const Case cases[] = {
-        // The curve's extents end at the last sample, a column short of the
-        // right edge: every column moves.
-        {"curve alone", false, true},
-        {"points reaching x(176)", true, false},
+        // The curve's extents reach the right edge, x(176): the same columns.
+        {"curve alone", 0, 0, false},
+        {"points inside the view", -10, 10, false},
+        {"points beyond the view", -30, 30, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,9 +204,9 @@ TEST(Autoscale, ShowsTheDataExtentsAndKeepsOnlySamplesOfItsColumns) {
         PlotSet plots;
         TableCurves source;
         source.blocks = {curve([](double x) { return x * x; })};
-        if (c.pointsToTheRightEdge)
-            source.blocks.push_back({2, {}, [](PlotSet& p) {
-                                         addPoints(p, {-18, 18}, {0, 0}, 2);
+        if (c.pointsFrom != c.pointsTo)
+            source.blocks.push_back({2, {}, [&c](PlotSet& p) {
+                                         addPoints(p, {c.pointsFrom, c.pointsTo}, {0, 0}, 2);
                                          return -1;
                                      }});
         resample(view, plots, source);
@@ -214,8 +214,13 @@ TEST(Autoscale, ShowsTheDataExtentsAndKeepsOnlySamplesOfItsColumns) {
         EXPECT_NEAR(view.yMax(), 324 + 32.4, 1e-6);
         EXPECT_NEAR(view.yMin(), -32.4, 1e-6);
         if (c.resample) resample(view, plots, source);
-        const SumoraPlotRecord& r = plots.records[c.pointsToTheRightEdge ? 1 : 0];
+        const SumoraPlotRecord& r = plots.records[c.pointsFrom != c.pointsTo ? 1 : 0];
         for (int column : {0, 88, 175}) EXPECT_NEAR(r.ys[column], std::pow(view.xAt(column), 2), 1e-9) << column;
+        // Pressed again, Autoscale keeps the view.
+        const double xMin = view.xMin(), xMax = view.xMax();
+        EXPECT_FALSE(autoscale(view, plots));
+        EXPECT_NEAR(view.xMin(), xMin, 1e-9);
+        EXPECT_NEAR(view.xMax(), xMax, 1e-9);
     }
     GraphView view;
     PlotSet plots;
@@ -233,8 +238,7 @@ TEST(Autoscale, AConstantCurveFallsBackToTheDefaultYRange) {
     source.blocks = {curve([](double) { return 5.0; })};
     view.setRanges(-3, 3, 0, 1);
     resample(view, plots, source);
-    // The x range ends at the last sample now: the columns moved.
-    EXPECT_TRUE(autoscale(view, plots));
+    EXPECT_FALSE(autoscale(view, plots));  // the x range, and so the samples, stay
     EXPECT_NEAR(view.xMin(), -3, 1e-12);
     EXPECT_NEAR(view.yMin(), -10, 1e-12);
     EXPECT_NEAR(view.yMax(), 10, 1e-12);

@@ -206,8 +206,11 @@ TEST_F(GraphWindowTest, TheTraceReadsTheCursorAndEachCurve) {
 TEST_F(GraphWindowTest, AfterAutoscaleTheTraceReadsTheCurveAtTheXItShows) {
     graphed(u"x*x");
     showGraph();
+    // Moved without a resample: Autoscale goes back to the view the curve
+    // was sampled for, and that sampled view ends at the plot's right edge.
+    view().panView(GraphAxis::X, 5);
     press({K::Digit5, K::Action});
-    ASSERT_NEAR(view().xMax(), 18 - 36.0 / 176, 1e-9);  // the last sample's x
+    ASSERT_NEAR(view().xMax(), 18, 1e-9);
     for (int steps : {0, 40, 40}) {
         std::vector<K> right(size_t(steps), K::Right);
         press(right);
