@@ -159,7 +159,9 @@ BrowserStep FileBrowserModel::ok() {
         name_ = row ? row->text : u"";
     }
     if (name_.empty()) return BrowserStep::Cancel;
-    const std::u16string file = name_.substr(0, MaxBrowserNameChars) + std::u16string(extension());
+    // A listed file is taken whole: its name cut would choose another file.
+    const bool listed = row && row->kind == BrowserEntry::File && row->text == name_;
+    const std::u16string file = listed ? row->name : name_.substr(0, MaxBrowserNameChars) + std::u16string(extension());
     if (!isValidDeviceName(file)) {
         error(BadNameText, title());
         return BrowserStep::Stay;

@@ -96,7 +96,8 @@ public:
     // once when the field is hidden.
     BrowserStep activate();
     // "OK". Load/Save/Export: folder + "\" + the name (at most
-    // MaxBrowserNameChars) + the extension; an empty name cancels, a name the
+    // MaxBrowserNameChars, but a listed file's whole name when the name is
+    // the selected file's) + the extension; an empty name cancels, a name the
     // file system refuses or a path too long is told and stays. A folder or
     // parent selected when loading is opened instead. Choosing a folder: the
     // selected folder + "\" + its name + "\" (always closed, so a folder

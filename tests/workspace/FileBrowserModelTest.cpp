@@ -174,6 +174,23 @@ TEST_F(FileBrowser, SaveTakesFortyNineCharactersAndRefusesBadNamesAndLongPaths) 
     EXPECT_EQ(ui.boxes[0].text, PathTooLongText);
 }
 
+// Only a typed name is cut to 49 characters; a file taken from the list is
+// the file, however long its name.
+TEST_F(FileBrowser, AListedFileIsTakenWholeHoweverLongItsName) {
+    const std::string longName(60, 'L');
+    tmp.write("root/Storage/My Documents/Work/" + longName + ".suw", "l");
+    tmp.write("root/Storage/My Documents/Work/" + longName.substr(0, 49) + ".suw", "cut");
+    const std::u16string whole = u"\\Storage\\My Documents\\Work\\" + std::u16string(60, u'L') + u".suw";
+    for (BrowserMode mode : {BrowserMode::Load, BrowserMode::Save}) {
+        FileBrowserModel b(fsys, ui, mode, u"\\Storage\\My Documents\\Work");
+        // Loading takes the file at once; saving puts its name in the field.
+        if (press(b, std::u16string(60, u'L')) == BrowserStep::FocusName) {
+            EXPECT_EQ(b.ok(), BrowserStep::Accept);
+        }
+        EXPECT_EQ(b.chosenPath(), whole) << int(mode);
+    }
+}
+
 TEST_F(FileBrowser, ChoosingAFolderAlwaysClosesItsPath) {
     FileBrowserModel b(fsys, ui, BrowserMode::ChooseFolder, u"\\Storage\\My Documents\\Work");
     b.select(-1);
