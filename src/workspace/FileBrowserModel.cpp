@@ -16,7 +16,7 @@ const char16_t* const CantDeleteProtectedText =
     u"Can't delete this folder.\nThe device's documents or the program live in it.";
 const char16_t* const PathTooLongText = u"The path is too long.\nA path can have at most 259 characters.";
 const char16_t* const BadNameText =
-    u"This name can not be used.\nA name can not be only dots or contain any of \\ / : * ? \" < > |";
+    u"This name can not be used.\nA name can not be only dots or contain any of these:\n\\ / : * ? \" < > |";
 const char16_t* const FolderNamePrompt = u"Folder Name";
 const char16_t* const CantCreateFolderText = u"Can't create this folder.\nThe folder may be read-only, or a file has this name.";
 const char16_t* const CreateFolderCaption = u"Create Folder";
