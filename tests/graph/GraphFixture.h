@@ -42,6 +42,8 @@ inline TableCurves::Block curve(std::function<double(double)> f, int colour = 1)
 // A point-data record of `colour` added to plots, as a Library fills one.
 inline SumoraPlotRecord& addPoints(PlotSet& plots, const std::vector<double>& xs, const std::vector<double>& ys,
                                    uint16_t colour) {
+    // A record filled at an earlier pass is freed first, as a Library must.
+    plots.clearRecord(plots.recordCount);
     SumoraPlotRecord& r = plots.records[plots.recordCount++];
     r.kind = 0;
     r.colour = colour;
