@@ -7,25 +7,17 @@
 #include "platform/Text.h"
 #include "program/CommandIds.h"
 #include "program/Workbench.h"
-#include "support/FakeShell.h"
-#include "support/FakeUi.h"
-#include "support/FixedWidthMetrics.h"
-#include "support/TempRoot.h"
+#include "support/WorkbenchFixture.h"
 #include "workspace/LoadOptions.h"
 
 namespace {
 
-struct FileCommandsTest : ::testing::Test {
-    TempRoot root;
-    FakeUi ui;
-    Program program{DeviceFileSystem::withRoot(root.path(), root.path() / "no-libraries"), &ui};
-    FakeShell shell;
-    FixedWidthMetrics metrics;
-    Workbench bench{program, shell, metrics};
+struct FileCommandsTest : WorkbenchFixture {
 
     void SetUp() override { program.setScriptDirectory(u"\\My Documents\\"); }
 
-    void type(const char16_t* line) {
+    // Commits `line` as EXE on the last block does.
+    void commit(const char16_t* line) {
         bench.entryLine().setText(line);
         program.commitEditLine(CommitExecute);
     }
@@ -70,8 +62,8 @@ TEST_F(FileCommandsTest, EveryBrowserStartsInTheScriptDirectoryInItsMode) {
 }
 
 TEST_F(FileCommandsTest, LoadTakesWhatTheOptionsSay) {
-    type(u"q=7");
-    type(u"q*2");
+    commit(u"q=7");
+    commit(u"q*2");
     ASSERT_TRUE(program.files().createFolder(u"\\My Documents\\Work"));
     ASSERT_TRUE(program.saveWorkspace(u"\\My Documents\\Work\\w.suw", false));
     struct Case {
@@ -152,8 +144,8 @@ TEST_F(FileCommandsTest, TheSaveKeySavesToTheCurrentFileOrAsksForOne) {
 }
 
 TEST_F(FileCommandsTest, ExportWritesTheTextWithOrWithoutTheAnswers) {
-    type(u"1+1");
-    type(u"2*3");
+    commit(u"1+1");
+    commit(u"2*3");
     struct Case {
         UiAnswer answer;
         std::string text;

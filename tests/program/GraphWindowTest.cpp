@@ -10,11 +10,8 @@
 #include "program/CommandIds.h"
 #include "program/GraphPicture.h"
 #include "program/Workbench.h"
-#include "support/FakeShell.h"
-#include "support/FakeUi.h"
-#include "support/FixedWidthMetrics.h"
+#include "support/WorkbenchFixture.h"
 #include "support/ImagePainter.h"
-#include "support/TempRoot.h"
 
 namespace {
 
@@ -22,14 +19,7 @@ struct Ranges {
     double xMin, xMax, yMin, yMax;
 };
 
-struct GraphWindowTest : ::testing::Test {
-    TempRoot root;
-    FakeUi ui;
-    Program program{DeviceFileSystem::withRoot(root.path(), root.path() / "no-libraries"), &ui};
-    FakeShell shell;
-    FixedWidthMetrics metrics;
-    Workbench bench{program, shell, metrics};
-    uint32_t now = 1000;
+struct GraphWindowTest : WorkbenchFixture {
 
     GraphView& view() { return program.graphView(); }
     // A block graphed in `colour`.

@@ -7,31 +7,14 @@
 #include "platform/Text.h"
 #include "program/CommandIds.h"
 #include "program/Workbench.h"
-#include "support/FakeShell.h"
-#include "support/FakeUi.h"
-#include "support/FixedWidthMetrics.h"
-#include "support/TempRoot.h"
+#include "support/WorkbenchFixture.h"
 #include "workspace/VariablesPage.h"
 
 namespace {
 
 using K = HandheldKey;
 
-struct VariablesKey : ::testing::Test {
-    TempRoot root;
-    FakeUi ui;
-    Program program{DeviceFileSystem::withRoot(root.path(), root.path() / "no-libraries"), &ui};
-    FakeShell shell;
-    FixedWidthMetrics metrics;
-    Workbench bench{program, shell, metrics};
-    uint32_t now = 1000;
-
-    void press(std::initializer_list<HandheldKey> keys) {
-        for (HandheldKey k : keys) bench.press(k, now += 250);
-    }
-    void type(std::u16string_view text) {
-        for (char16_t c : text) bench.type(c, now += 250);
-    }
+struct VariablesKey : WorkbenchFixture {
     void variablesKey() { press({K::Pound, K::Digit8}); }
     // A function block named `name` taking `parameters` arguments in `slot`.
     void function(int slot, const char16_t* name, uint32_t parameters) {

@@ -3,30 +3,12 @@
 #include "display/LegendArt.h"
 #include "platform/Text.h"
 #include "program/Workbench.h"
-#include "support/FakeShell.h"
-#include "support/FakeUi.h"
-#include "support/FixedWidthMetrics.h"
+#include "support/WorkbenchFixture.h"
 #include "support/ImagePainter.h"
-#include "support/TempRoot.h"
 
 namespace {
 
-struct WorkbenchKeys : ::testing::Test {
-    TempRoot root;
-    FakeUi ui;
-    Program program{DeviceFileSystem::withRoot(root.path(), root.path() / "no-libraries"), &ui};
-    FakeShell shell;
-    FixedWidthMetrics metrics;
-    Workbench bench{program, shell, metrics};
-    uint32_t now = 1000;
-
-    void press(std::initializer_list<HandheldKey> keys) {
-        for (HandheldKey k : keys) bench.press(k, now += 250);
-    }
-    void type(std::u16string_view text) {
-        for (char16_t c : text) bench.type(c, now += 250);
-    }
-    std::string entry() { return toUtf8(bench.entryLine().text()); }
+struct WorkbenchKeys : WorkbenchFixture {
     // The colour of the legend's strips as painted (-1: top and bottom differ).
     int64_t stripColour() {
         ImagePainter painter;
