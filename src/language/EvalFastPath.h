@@ -293,13 +293,15 @@ inline void placeOperands(Interpreter& in, CompiledLine& line, const Token* t) {
     line.placesVersion = in.variables.namesVersion;
 }
 
-// The record of a variable place (resolveVariable's rule); null for any
-// other place and for a local slot no running call has.
+// The record of a variable place (resolveVariable's rule, for the local
+// slots the running call says it made); null for any other place.
 [[gnu::always_inline]] inline Matrix* placeRecord(Interpreter& in, CompiledLine::Place p) {
     if (p.source == Source::Global) return &in.variables.varValues[p.slot];
     if (p.source != Source::Local) return nullptr;
     const LocalTable* locals = in.locals;
-    if (!locals || !locals->values || p.slot >= var::LocalLetters + locals->names.size()) return nullptr;
+    // (The names only grow while a call runs, so its records stay named.)
+    if (!locals || !locals->values || p.slot >= locals->valueCount) [[unlikely]]
+        return nullptr;
     return &locals->values[p.slot];
 }
 

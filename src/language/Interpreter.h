@@ -36,6 +36,9 @@ struct VariableTable {
 struct LocalTable {
     std::vector<VariableName> names;
     Matrix* values = nullptr;  // 6 + names.size() records, or null between calls
+    // The records of `values` the running call made (0 when it did not
+    // say): what the evaluator's shortcuts may reach without a lookup.
+    size_t valueCount = 0;
 };
 
 // Variable indexes carried in token operands.

@@ -60,13 +60,15 @@ class CallLocals {
 public:
     CallLocals(Interpreter& in, WorkspaceFunction& function)
         : in_(in), function_(function), previousTable_(in.locals), previousValues_(function.locals.values),
-          count_(function.valueSlots()), values_(new Matrix[count_]()) {
+          previousCount_(function.locals.valueCount), count_(function.valueSlots()), values_(new Matrix[count_]()) {
         function.locals.values = values_.get();
+        function.locals.valueCount = count_;
         in.locals = &function.locals;
     }
     ~CallLocals() {
         for (size_t i = 0; i < count_; ++i) copyMatMatrix(&values_[i], nullptr);
         function_.locals.values = previousValues_;
+        function_.locals.valueCount = previousCount_;
         in_.locals = previousTable_;
     }
     CallLocals(const CallLocals&) = delete;
@@ -80,6 +82,7 @@ private:
     WorkspaceFunction& function_;
     LocalTable* previousTable_;
     Matrix* previousValues_;
+    size_t previousCount_;
     size_t count_;
     std::unique_ptr<Matrix[]> values_;
 };
