@@ -213,7 +213,7 @@ bool evaluateWholeAfresh(Interpreter& in, const Token* tokens, CompiledLine& lin
     }
     eval::fast::placeOperands(in, line, tokens);
     // (It never shows the bottom slot, which every walk clears first.)
-    return line.run(in, line, tokens, result);
+    return wholeLinesAllowed(in) && line.run(in, line, tokens, result);
 }
 
 ErrorCode evaluate(Interpreter& in, const Token* tokens, CompiledLine* line, Matrix* result, bool degrees) {

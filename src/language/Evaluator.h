@@ -37,17 +37,18 @@ namespace WholeLine {
 constexpr int Slots = 4;  // the most values the token walk would hold for one
 constexpr int MaxNesting = Interpreter::StackLimit - Interpreter::StackBase;
 }  // namespace WholeLine
+// Only where the walk would have room for the line's values, could nest
+// and would not round.
+inline bool wholeLinesAllowed(const Interpreter& in) {
+    return in.shortcuts && !in.roundResults && in.evalDepth < WholeLine::MaxNesting &&
+           in.top + WholeLine::Slots < Interpreter::StackLimit;
+}
 bool evaluateWholeAfresh(Interpreter& in, const Token* tokens, CompiledLine& line, Matrix* result);
 inline bool evaluateWhole(Interpreter& in, const Token* tokens, CompiledLine& line, Matrix* result) {
-    // Only where the walk would have room for the line's values, could nest
-    // and would not round.
-    if (!in.shortcuts || in.roundResults || in.evalDepth >= WholeLine::MaxNesting ||
-        in.top + WholeLine::Slots >= Interpreter::StackLimit)
-        return false;
     // Sorted afresh for new tokens, its places for a new name table.
     if (!line.sorts(tokens) || line.placesVersion != in.variables.namesVersion) [[unlikely]]
         return evaluateWholeAfresh(in, tokens, line, result);
-    return line.run && line.run(in, line, tokens, result);
+    return line.run && wholeLinesAllowed(in) && line.run(in, line, tokens, result);
 }
 
 // The pass made once per graphed block before it is sampled: Library tokens
