@@ -4,6 +4,7 @@
 
 #include "input/EditControlAdapter.h"
 #include "input/KeyHelp.h"
+#include "input/LibraryKeyResult.h"
 #include "input/RpnKeys.h"
 #include "input/TokenCursor.h"
 #include "workspace/Block.h"
@@ -16,11 +17,6 @@ constexpr int LegendLowY = 64;
 constexpr int LegendHighY = 0;
 constexpr int ActiveTopLimit = 112;      // an active block above it keeps the legend low
 
-// The low 4 bits of a key mapper's result.
-constexpr uint32_t LibraryRepaint = 2;
-constexpr uint32_t LibraryCommit = 3;
-constexpr uint32_t LibraryGraph = 4;
-constexpr uint32_t LibraryCommitInPlace = 5;
 
 constexpr TokenCode ExeHelpCode = 0x13FD;
 constexpr size_t MaxScriptNameForHelp = 19;
@@ -221,15 +217,15 @@ void KeyHandler::libraryKey(uint32_t keyCode) {
     EditControlAdapter edit(line);
     const uint32_t k = host_.libraries().keyboard(keyCode, edit.control()) & 0xF;
     selectTokenAtCaret(line, -1);
-    if (k == LibraryRepaint) {
+    if (k == librarykey::Repaint) {
         host_.repaintScreen();
         return;
     }
-    if (k < LibraryCommit || helping_) return;
+    if (k < librarykey::Commit || helping_) return;
     ListContext cx = host_.listContext();
-    if (k >= LibraryGraph)
+    if (k >= librarykey::Graph)
         if (Block* active = cx.list.active()) active->flags = (active->flags & ~blockflag::ColourMask) | 1;
-    host_.commit(k >= LibraryCommitInPlace ? CommitStore : CommitExecute);
+    host_.commit(k >= librarykey::CommitInPlace ? CommitStore : CommitExecute);
     if (host_.graphVisible()) host_.graphRecompute();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "input/EditControlAdapter.h"
+#include "input/LibraryKeyResult.h"
 #include "input/RpnClass.h"
 #include "input/RpnStack.h"
 #include "input/RpnUndo.h"
@@ -17,11 +18,6 @@ constexpr size_t EntryLimit = 98;      // characters of the entry line read
 constexpr size_t HelpLineLimit = 198;  // characters of the Library's line read
 constexpr char16_t OperandMark = u'@';
 
-// The low 4 bits of a key mapper's result.
-constexpr uint32_t LibraryRepaint = 2;
-constexpr uint32_t LibraryCommit = 3;
-constexpr uint32_t LibraryGraph = 4;
-constexpr uint32_t LibraryCommitInPlace = 5;
 
 std::u16string textOf(const Block* b) { return b && b->text ? *b->text : std::u16string(); }
 
@@ -380,10 +376,10 @@ void RpnBuilder::libraryKey(uint32_t keyCode) {
     EditControlAdapter edit(helpLine_);
     const uint32_t k = host_.libraries().keyboard(keyCode, edit.control()) & 0xF;
     std::u16string line = helpLine_.text().substr(0, HelpLineLimit);
-    if (k <= LibraryRepaint) {
+    if (k <= librarykey::Repaint) {
         if (!line.empty() && line[0] == OperandMark) line.erase(0, 1);
         applyOperator(line);
-        if (k == LibraryRepaint) host_.repaintScreen();
+        if (k == librarykey::Repaint) host_.repaintScreen();
     } else {
         Build b{cx, cx.editLine.text().substr(0, EntryLimit), {}};
         Block* t = b.top();
@@ -397,7 +393,7 @@ void RpnBuilder::libraryKey(uint32_t keyCode) {
                 return;
             }
             cx.editLine.setText(line);
-            if (k < LibraryCommitInPlace) {
+            if (k < librarykey::CommitInPlace) {
                 cx.undo.kind = 1;
                 cx.undo.text = b.entry;
             }
@@ -408,9 +404,9 @@ void RpnBuilder::libraryKey(uint32_t keyCode) {
             setAndEvaluate(cx, cx.list.activeIndex - 1, line);
             rewroteTop = true;
         }
-        if (k >= LibraryGraph)
+        if (k >= librarykey::Graph)
             if (Block* active = cx.list.active()) active->flags = (active->flags & ~blockflag::ColourMask) | 1;
-        if (k >= LibraryCommitInPlace)
+        if (k >= librarykey::CommitInPlace)
             host_.commit(CommitStore);
         else if (rewroteTop)
             host_.repaintList();
