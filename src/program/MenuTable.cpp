@@ -16,10 +16,6 @@ struct MenuRow {
     int id;  // a command, Separator or SubMenu
     bool enabled = true;
 };
-// A command that is not built yet: shown greyed so that choosing it is not
-// mistaken for a fault.
-constexpr bool NotYet = false;
-
 constexpr const char16_t* LibrarySubMenu = u"Library";
 
 constexpr MenuRow WorkspaceRows[] = {
