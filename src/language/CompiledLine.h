@@ -40,6 +40,7 @@ struct CompiledLine {
     };
     Place places[4];  // operands 0-2, target 3
     uint32_t placesVersion = 0;
+    bool targetIsFirst = false;  // an Assign's target is its first operand's variable (s=s+k)
 
     // What runs the line whole (set by the evaluator with the shape).
     using Runner = bool (*)(Interpreter&, CompiledLine&, const Token*, Matrix*);

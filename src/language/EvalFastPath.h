@@ -290,6 +290,9 @@ inline void placeOperands(Interpreter& in, CompiledLine& line, const Token* t) {
         if (line.operands == 2) line.places[1] = placeOf(t[1]);
         if (line.shape == Shape::Assign) line.places[3] = placeOf(t[line.statement + 1]);
     }
+    const CompiledLine::Place first = line.places[0], target = line.places[3];
+    line.targetIsFirst = line.shape == Shape::Assign && first.source == target.source && first.slot == target.slot &&
+                         (target.source == Source::Global || target.source == Source::Local);
     line.placesVersion = in.variables.namesVersion;
 }
 
@@ -390,6 +393,18 @@ bool runShape(Interpreter& in, CompiledLine& line, const Token* t, Matrix* resul
         re = t[0].code == tc::EndStatement ? t[0].operand.number : 0.0;
         im = 0.0;
         in.nextBlock = handlers::jumpTarget(t[0]);
+    } else if (S == Shape::Assign && line.targetIsFirst) {
+        // The variable read first is the one written: its record once. Its
+        // plain number has storage, and it is written only when all went well.
+        Matrix* v = placeRecord(in, line.places[0]);
+        if (!v || !plainNumber(*v) || t[line.statement].operand.number != 1.0) return false;
+        re = v->re[0];
+        im = v->im[0];
+        if constexpr (Op != tc::End) {
+            double br, bi;
+            if (!operandValue(in, line.places[1], t[1], br, bi) || !combine(Op, re, im, br, bi, re, im)) return false;
+        }
+        writeNumber(*v, re, im);
     } else {
         if (!expressionValue<Op>(in, line, t, re, im)) return false;
         const Token& statement = t[line.statement];

@@ -200,6 +200,10 @@ const RoadCase Cases[] = {
                    u"IF(n)", u"WHILE(0)", u"u=v", u"u=7/0"}},
     {Mode::Run, {u"t=0", u"FOR(\"k\",1,1,30)", u"t=t+k", u"END", u"WHILE(t)", u"t=t-5", u"IF(t-10)", u"ELSE",
                  u"t=0", u"END", u"END"}},
+    // A variable that is both read first and written, as it turns into
+    // what the whole line can not take.
+    {Mode::Run, {u"r=4", u"FOR(\"k\",1,1,4)", u"r=r/k", u"r=r/0", u"r=r", u"r=r*i", u"r=r/k", u"IF(k-3)", u"ELSE",
+                 u"r={1,2}", u"END", u"r=r+k", u"END", u"r=\"x\"", u"r=r+r", u"r=r-1"}},
 };
 
 TEST(EvaluatorRoads, TheShortcutsChangeNoOutcome) {
