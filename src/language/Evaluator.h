@@ -50,6 +50,13 @@ inline bool evaluateWhole(Interpreter& in, const Token* tokens, CompiledLine& li
         return evaluateWholeAfresh(in, tokens, line, result);
     return line.run && wholeLinesAllowed(in) && line.run(in, line, tokens, result);
 }
+// evaluateWhole for a caller that knows wholeLinesAllowed(in) holds (a
+// runner stepping whole lines, none of which changes what it tests).
+inline bool evaluateWholeAllowed(Interpreter& in, const Token* tokens, CompiledLine& line, Matrix* result) {
+    if (!line.sorts(tokens) || line.placesVersion != in.variables.namesVersion) [[unlikely]]
+        return evaluateWholeAfresh(in, tokens, line, result);
+    return line.run && line.run(in, line, tokens, result);
+}
 
 // The pass made once per graphed block before it is sampled: Library tokens
 // get their doGraph (when `graphed`) and then doOperation, workspace calls run

@@ -139,17 +139,35 @@ struct InUse {
 
 bool compileError(uint16_t state) { return state >= 1 && state <= err::TooLong; }
 
+// Whether whole lines may run (wholeLinesAllowed), asked once and kept while
+// only whole lines run: they change nothing it tests. Forgotten after any
+// other block and at each poll of the screen.
+class WholeLineGate {
+public:
+    [[gnu::always_inline]] bool open(const Interpreter& in) {
+        if (state_ == Unknown) [[unlikely]]
+            state_ = wholeLinesAllowed(in) ? Open : Shut;
+        return state_ == Open;
+    }
+    void forget() { state_ = Unknown; }
+
+private:
+    enum : uint8_t { Unknown, Open, Shut } state_ = Unknown;
+};
+
 // A block the evaluator can run whole (evaluateWhole: a loop's lines and
 // END or ELSE alone), stepped without an evaluation; its state becomes 0 as
 // the evaluation's would. A block of the main list is evaluated from the
 // stack's base, as evaluateBlock does, into its answer.
-[[gnu::always_inline]] inline bool stepWholeBlock(Interpreter& in, Block& block, bool mainList) {
-    if (block.state != err::None && (compileError(block.state) || block.state == CommentState)) return false;
-    if (mainList) {
-        if (!block.answer) return false;
-        in.top = Interpreter::StackBase;
+// A block it declines is left to the caller, and the gate forgotten.
+[[gnu::always_inline]] inline bool stepWholeBlock(Interpreter& in, Block& block, bool mainList, WholeLineGate& gate) {
+    const bool walked = block.state != err::None && (compileError(block.state) || block.state == CommentState);
+    if (!walked && mainList && block.answer) in.top = Interpreter::StackBase;
+    if (walked || (mainList && !block.answer) || !gate.open(in) ||
+        !evaluateWholeAllowed(in, block.tokens, block.compiled, mainList ? block.answer : nullptr)) [[unlikely]] {
+        gate.forget();
+        return false;
     }
-    if (!evaluateWhole(in, block.tokens, block.compiled, mainList ? block.answer : nullptr)) return false;
     block.state = err::None;
     return true;
 }
@@ -171,17 +189,21 @@ template <class Count, class RunBlock>
     // The flag is read after every block: held by reference, not asked for.
     const bool& abortFlag = context_.scriptAbortFlag();
     PollCounter poll;
+    WholeLineGate gate;
     int index = first;
     while (index >= 0 && index < count()) {
-        if (poll.due() && ui.screenTapped()) {
-            in.nextBlock = -1;
-            setAborted();
-            endWaitCursor();
-            showAbortMessage(ui, functionName, index);
-            break;
+        if (poll.due()) {
+            gate.forget();
+            if (ui.screenTapped()) {
+                in.nextBlock = -1;
+                setAborted();
+                endWaitCursor();
+                showAbortMessage(ui, functionName, index);
+                break;
+            }
         }
         in.nextBlock = int16_t(index + 1);
-        if (!runBlock(index)) break;
+        if (!runBlock(index, gate)) break;
         const int next = in.nextBlock;
         if (next == -1) break;
         in.loopFlag = next <= index;
@@ -197,11 +219,11 @@ void ScriptEngine::runFrom(int start) {
     if (ErrorCode error = prepareJumps(list.blocks)) showError(ui, *in.host, error);
     beginWaitCursor();
     in.loopFlag = false;
-    stepBlocks(start, nullptr, [&] { return list.count(); }, [&](int index) {
+    stepBlocks(start, nullptr, [&] { return list.count(); }, [&](int index, WholeLineGate& gate) {
         Block& block = *list.blocks[size_t(index)];
         // Only an evaluation can call a workspace function, which asks for
         // the block's degrees.
-        if (!stepWholeBlock(in, block, true)) {
+        if (!stepWholeBlock(in, block, true, gate)) {
             runningBlock_ = index;
             evaluateBlock(in, block);
             runningBlock_ = -1;
@@ -299,14 +321,14 @@ ErrorCode ScriptEngine::runFunction(WorkspaceFunction& function, bool graphMode,
     ErrorCode error = err::None;
     int graphResult = 0;
     const ScriptGraphContext graph = in.graphPass.plotRecordCount ? in.graphPass : graph_;
-    stepBlocks(0, function.name.c_str(), [count] { return count; }, [&](int index) {
+    stepBlocks(0, function.name.c_str(), [count] { return count; }, [&](int index, WholeLineGate& gate) {
         Block& block = *function.blocks[size_t(index)];
         if (graphMode) {
             graphResult |= evaluateBlockForGraph(in, block, graph.sampleContext, graph.plotRecords,
                                                  graph.plotRecordCount, degrees);
             return !(graph.plotRecordCount && *graph.plotRecordCount >= PlotRecordLimit);
         }
-        if (stepWholeBlock(in, block, false)) {
+        if (stepWholeBlock(in, block, false, gate)) {
             error = err::None;
         } else if (compileError(block.state)) {
             error = block.state;
