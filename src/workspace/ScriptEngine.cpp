@@ -1,6 +1,7 @@
 #include "workspace/ScriptEngine.h"
 
 #include <new>
+#include <utility>
 
 #include "language/Errors.h"
 #include "language/EvalStack.h"
@@ -52,21 +53,50 @@ struct SavedRunState {
     SavedRunState& operator=(const SavedRunState&) = delete;
 };
 
+// Cells a kept record may hold on to between calls; a larger value is freed.
+constexpr uint32_t KeptCells = 16;
+
+// Empties a record for keeping, holding on to small cells only.
+void emptyForKeeping(Matrix& m) {
+    if (m.capacity > KeptCells) copyMatMatrix(&m, nullptr);
+    m.rows = m.cols = 0;
+    m.type = MATRIX_EMPTY;
+}
+
 // One call's local value records, made active for the call's duration: the
 // function becomes the active local table with these values, and the table and
 // values that were active before (an enclosing call, possibly of the same
-// function) come back afterwards.
+// function) come back afterwards. A call with no other of the same function
+// running takes the records kept by the last one and keeps them again.
 class CallLocals {
 public:
     CallLocals(Interpreter& in, WorkspaceFunction& function)
         : in_(in), function_(function), previousTable_(in.locals), previousValues_(function.locals.values),
-          previousCount_(function.locals.valueCount), count_(function.valueSlots()), values_(new Matrix[count_]()) {
+          previousCount_(function.locals.valueCount), count_(function.valueSlots()) {
+        KeptValues& kept = function.keptValues;
+        if (function.inUse == 0 && kept.records && kept.count == count_) {
+            values_ = std::move(kept.records);
+            kept.count = 0;
+        } else {
+            values_.reset(new Matrix[count_]());
+        }
         function.locals.values = values_.get();
         function.locals.valueCount = count_;
         in.locals = &function.locals;
     }
     ~CallLocals() {
-        for (size_t i = 0; i < count_; ++i) copyMatMatrix(&values_[i], nullptr);
+        KeptValues& kept = function_.keptValues;
+        const bool keep = function_.inUse == 0 && !kept.records;
+        for (size_t i = 0; i < count_; ++i) {
+            if (keep)
+                emptyForKeeping(values_[i]);
+            else
+                copyMatMatrix(&values_[i], nullptr);
+        }
+        if (keep) {
+            kept.records = std::move(values_);
+            kept.count = count_;
+        }
         function_.locals.values = previousValues_;
         function_.locals.valueCount = previousCount_;
         in_.locals = previousTable_;
@@ -89,6 +119,14 @@ private:
 
 bool isEmpty(const Matrix& m) { return m.type == MATRIX_EMPTY || m.capacity == 0; }
 
+// Moves an argument's value into a local record; the argument's record is left
+// empty with the local's former cells, for the stack to reuse.
+void takeArgument(Matrix& target, Matrix& argument) {
+    if (&target == &argument) return;
+    std::swap(target, argument);
+    emptyForKeeping(argument);
+}
+
 // Arguments into the call's locals: argument i goes to the slot FUNC mapped
 // it to (slot i is then made 0 when still empty), or else into slot i when
 // that is still empty. The values are moved, not copied.
@@ -102,10 +140,10 @@ void passArguments(Interpreter& in, const WorkspaceFunction& function, CallLocal
         if (mapped != WorkspaceFunction::NoMapping) {
             if (mapped < 0 || size_t(mapped) >= locals.count()) continue;
             Matrix& target = locals.slot(size_t(mapped));
-            if (&target != &argument) moveMatrix(&target, &argument);
+            takeArgument(target, argument);
             if (isEmpty(locals.slot(size_t(i)))) copyValMatrix(&locals.slot(size_t(i)), 0.0, 0.0);
         } else if (isEmpty(locals.slot(size_t(i)))) {
-            moveMatrix(&locals.slot(size_t(i)), &argument);
+            takeArgument(locals.slot(size_t(i)), argument);
         }
     }
 }

@@ -31,7 +31,14 @@ struct ActiveLocals {
 
 }  // namespace
 
+void KeptValues::clear() {
+    for (size_t i = 0; records && i < count; ++i) copyMatMatrix(&records[i], nullptr);
+    records.reset();
+    count = 0;
+}
+
 void freeWorkspaceFunction(WorkspaceFunction& function) {
+    function.keptValues.clear();
     function.blocks.clear();
     function.locals.names.clear();
     function.locals.values = nullptr;

@@ -4,7 +4,8 @@
 // The function doubles as the local-variable table while it is being loaded or
 // run (`locals`): slots 0-5 are x y z a b c, slot 6+k the k-th declared
 // name. A call gives `locals.values` its own array of 6 + localCount()
-// records for its duration (ScriptEngine).
+// records for its duration (ScriptEngine); an outermost call hands its array
+// back emptied (`keptValues`), so the next one reuses records and small cells.
 //
 // Owns its blocks (tokens only: text and name are released once compiled)
 // and its local names. A function whose file could not be read or held no
@@ -20,7 +21,21 @@
 #include "language/ErrorCode.h"
 #include "language/Interpreter.h"
 #include "platform/DeviceFileSystem.h"
+#include "values/Matrix.h"
 #include "workspace/Block.h"
+
+// Value records kept between calls: every record empty (type, rows and cols
+// 0) but possibly still holding its cells. Owns them; frees the cells.
+struct KeptValues {
+    std::unique_ptr<Matrix[]> records;
+    size_t count = 0;
+
+    KeptValues() = default;
+    ~KeptValues() { clear(); }
+    KeptValues(const KeptValues&) = delete;
+    KeptValues& operator=(const KeptValues&) = delete;
+    void clear();
+};
 
 struct WorkspaceFunction {
     static constexpr size_t NameChars = 19;    // a called name is cut to this
@@ -33,6 +48,7 @@ struct WorkspaceFunction {
     int16_t inUse = 0;                                // calls of it now running
     LocalTable locals;                                // local names (+ the running call's values)
     std::array<int8_t, Parameters> paramMap{};        // argument i -> local slot
+    KeptValues keptValues;                            // the last outermost call's records
 
     WorkspaceFunction() { paramMap.fill(NoMapping); }
     WorkspaceFunction(const WorkspaceFunction&) = delete;
