@@ -49,6 +49,18 @@ private:
     TempMatrix saved_[3];
 };
 
+// Cells a kept call result may hold on to; a larger value is freed.
+constexpr uint32_t KeptResultCells = 16;
+
+// Counts a workspace call as running for its length.
+struct CallResultDepth {
+    int& depth;
+    explicit CallResultDepth(int& d) : depth(d) { ++depth; }
+    ~CallResultDepth() { --depth; }
+    CallResultDepth(const CallResultDepth&) = delete;
+    CallResultDepth& operator=(const CallResultDepth&) = delete;
+};
+
 }  // namespace
 
 ErrorCode callFunctionBlock(Interpreter& in, TokenCode code, bool degrees) {
@@ -85,10 +97,19 @@ ErrorCode callWorkspace(Interpreter& in, const Token& token, bool graphMode) {
     if (ErrorCode error = readCount(in, count)) return error;
     in.top = uint16_t(in.top - count);
     if (count > MaxWorkspaceArguments) return err::WrongParameterCount;
-    TempMatrix holder;
-    copyValMatrix(&holder.m, 0.0, 0.0);
-    ErrorCode error = in.host->callWorkspace(in, token.operand.text, in.top, count, &holder.m, graphMode);
-    if (ErrorCode stored = assignCopy(topSlot(in), &holder.m); stored && !error) error = stored;
+    // The call's value goes to the record kept for its depth (deeper calls
+    // than those kept get one of their own).
+    TempMatrix own;
+    const int depth = in.callResultDepth;
+    Matrix& holder = depth < Interpreter::KeptCallResults ? in.callResults[size_t(depth)] : own.m;
+    copyValMatrix(&holder, 0.0, 0.0);
+    ErrorCode error;
+    {
+        CallResultDepth running(in.callResultDepth);
+        error = in.host->callWorkspace(in, token.operand.text, in.top, count, &holder, graphMode);
+    }
+    if (ErrorCode stored = assignCopy(topSlot(in), &holder); stored && !error) error = stored;
+    if (holder.capacity > KeptResultCells) copyMatMatrix(&holder, nullptr);
     return error;
 }
 

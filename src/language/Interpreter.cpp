@@ -15,4 +15,5 @@ Interpreter::~Interpreter() {
     for (Matrix& value : variables.varValues) copyMatMatrix(&value, nullptr);
     copyMatMatrix(&scratch, nullptr);
     copyMatMatrix(&ansScratch, nullptr);
+    for (Matrix& result : callResults) copyMatMatrix(&result, nullptr);
 }

@@ -84,6 +84,11 @@ struct Interpreter {
     int16_t nextBlock = -1;
     bool loopFlag = false;
     Matrix* returnHolder = nullptr;
+    // The values of workspace calls while they run, one record per nesting
+    // depth, kept with their (small) cells from one call to the next.
+    static constexpr int KeptCallResults = 8;
+    std::array<Matrix, KeptCallResults> callResults{};
+    int callResultDepth = 0;  // workspace calls now running
     GraphPassContext graphPass;  // of the running evaluateForGraph, if any
 
     // Variables; `locals` is the active local table, if any.

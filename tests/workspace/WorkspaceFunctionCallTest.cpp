@@ -149,6 +149,9 @@ TEST_F(WorkspaceFunctionCallTest, EveryCallStartsWithEmptyLocals) {
     EXPECT_CALLS({u"Acc(5)", 0, 5}, {u"Acc(7)", 0, 7}, {u"Acc(2,1)", 0, 3}, {u"Acc(7)", 0, 7},
                  {u"Named(5)", 0, 5}, {u"Named(7)", 0, 7}, {u"Acc(Acc(4))", 0, 4},
                  {u"Small(1)", 0, 3}, {u"Small(0)", 0, 1}, {u"Large(1)", 0, 20}, {u"Large(0)", 0, 1});
+    // Nor does the value of an earlier call: a call without RETURN is 0.
+    workspace("Gives", {u"IF(x)", u"RETURN({7,2,3})", u"END"});
+    EXPECT_CALLS({u"Gives(1)", 0, 7}, {u"Gives(0)", 0, 0}, {u"Gives(1)+Gives(0)", 0, 7});
     expectNoCallState();
 }
 
