@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "QuietShell.h"
 #include "ScratchRoot.h"
 #include "display/ScreenGeometry.h"
 #include "shell/QtPainter.h"
@@ -22,21 +23,6 @@
 namespace {
 
 const std::u16string ComplexMatrix = u"{1+2i,2-3i,3|4,5+6i,6|7,8,9-1i}*(1+1i)";
-
-class QuietShell final : public Shell {
-public:
-    void repaintList() override {}
-    void repaintScreen() override {}
-    void repaintLegend() override {}
-    void postCommand(int) override {}
-    bool formatDialog() override { return false; }
-    bool librarySelectionDialog() override { return false; }
-    int32_t loadOptionsDialog() override { return -1; }
-    void aboutBox() override {}
-    void openHelp() override {}
-    void closeWindow() override {}
-    std::optional<std::u16string> fileBrowser(BrowserMode, std::u16string_view) override { return std::nullopt; }
-};
 
 // 100 blocks of 3 x 3 complex answers, three answer rows shown, the last
 // block active and the list scrolled to it, as after typing them.

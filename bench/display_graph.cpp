@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include "GraphCurves20.h"
+#include "QuietShell.h"
 #include "display/ScreenGeometry.h"
 #include "graph/GraphCurves.h"
 #include "graph/GraphTrace.h"
@@ -59,31 +60,13 @@ void BM_GraphStep(benchmark::State& state) {
 }
 BENCHMARK(BM_GraphStep)->ArgName("zoom")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The window's side: posted commands run after the key, as the event loop
-// runs them; nothing else is asked of it.
-class KeyShell final : public Shell {
-public:
-    std::vector<int> posted;
-    void repaintList() override {}
-    void repaintScreen() override {}
-    void repaintLegend() override {}
-    void postCommand(int id) override { posted.push_back(id); }
-    bool formatDialog() override { return false; }
-    bool librarySelectionDialog() override { return false; }
-    int32_t loadOptionsDialog() override { return -1; }
-    void aboutBox() override {}
-    void openHelp() override {}
-    void closeWindow() override {}
-    std::optional<std::u16string> fileBrowser(BrowserMode, std::u16string_view) override { return std::nullopt; }
-};
-
 // The keys 4 / 6 (pan left, right) or 1 / 3 (zoom in, out, posted) with the
 // graph shown and the trace on, each to the frame: the plot drawn into the
 // back buffer, copied, the trace over it.
 void BM_GraphKeyStep(benchmark::State& state) {
     ensureApplication();
     bench::GraphCurves20 curves;
-    KeyShell shell;
+    QuietShell shell;
     QtPainter metrics;
     Workbench bench(curves.program, shell, metrics);
     bench.handleCommand(0, cmd::Graph);

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "display/PixelArt.h"
+
 namespace {
 
 using Art = std::array<std::string_view, BlockIconSize>;
@@ -79,20 +81,7 @@ constexpr std::array<uint32_t, 7> GraphColours = {
 };
 
 PixelImage render(const Art& art, uint32_t own) {
-    PixelImage image(BlockIconSize, BlockIconSize);
-    for (int y = 0; y < BlockIconSize; ++y) {
-        for (int x = 0; x < BlockIconSize; ++x) {
-            uint32_t rgb;
-            switch (art[size_t(y)][size_t(x)]) {
-            case '#': rgb = Ink; break;
-            case 'o': rgb = own; break;
-            case 'w': rgb = 0xFFFFFF; break;
-            default: continue;
-            }
-            image.set(x, y, 0xFF000000u | rgb);
-        }
-    }
-    return image;
+    return pixelArt(art, {{'#', 0xFF000000u | Ink}, {'o', 0xFF000000u | own}, {'w', 0xFFFFFFFFu}});
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "shell/kit/MessageIcons.h"
 
 #include <array>
+#include <string_view>
+
+#include "display/PixelArt.h"
 
 namespace {
 
 // '.' transparent, 'o' outline, '#' fill, 'w' the sign.
-using Art = std::array<const char*, MessageIconSize>;
+using Art = std::array<std::string_view, MessageIconSize>;
 
 constexpr Art Information{
     ".....oooooo.....", "...oo######oo...", "..o##########o..", ".o######ww####o.",
@@ -38,14 +41,8 @@ struct Look {
 };
 
 PixelImage paint(const Look& look) {
-    PixelImage image(MessageIconSize, MessageIconSize);
-    for (int y = 0; y < MessageIconSize; ++y)
-        for (int x = 0; x < MessageIconSize; ++x) {
-            const char c = (*look.art)[size_t(y)][x];
-            const uint32_t rgb = c == 'o' ? look.outline : c == '#' ? look.fill : look.sign;
-            if (c != '.') image.set(x, y, 0xFF000000u | rgb);
-        }
-    return image;
+    return pixelArt(*look.art, {{'o', 0xFF000000u | look.outline}, {'#', 0xFF000000u | look.fill},
+                                {'w', 0xFF000000u | look.sign}});
 }
 
 }  // namespace

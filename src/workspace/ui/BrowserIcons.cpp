@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "display/PixelArt.h"
+
 namespace {
 
 using Art = std::array<std::string_view, BrowserIconSize>;
@@ -55,21 +57,7 @@ constexpr Art ParentArt = {
 };
 
 PixelImage draw(const Art& art) {
-    PixelImage image(BrowserIconSize, BrowserIconSize);
-    for (int y = 0; y < BrowserIconSize; ++y)
-        for (int x = 0; x < BrowserIconSize; ++x) {
-            uint32_t argb = 0;
-            switch (art[size_t(y)][size_t(x)]) {
-            case '#': argb = 0xFF303030; break;
-            case 'w': argb = 0xFFFFFFFF; break;
-            case 'y': argb = 0xFFF2C84B; break;
-            case 'd': argb = 0xFFD9A520; break;
-            case 'b': argb = 0xFF1F4E9C; break;
-            default: break;
-            }
-            image.set(x, y, argb);
-        }
-    return image;
+    return pixelArt(art, {{'#', 0xFF303030}, {'w', 0xFFFFFFFF}, {'y', 0xFFF2C84B}, {'d', 0xFFD9A520}, {'b', 0xFF1F4E9C}});
 }
 
 }  // namespace
